@@ -26,9 +26,11 @@ struct Undefined { bool operator==(const Undefined&) const = default; };
 struct Null { bool operator==(const Null&) const = default; };
 
 // An array: a dense part and an associative part (AMF3 keeps both). Vectors of the AMF3
-// format are arrays with a vector kind; `fixed` and `typeName` only matter for them.
+// format are arrays with a vector kind; `fixed` and `typeName` only matter for them. A
+// Collection is a list that travels as "flex.messaging.io.ArrayCollection" (record list
+// fields, code-table payloads); the observable list converts to and from it.
 struct Array {
-    enum class Kind { Plain, VectorInt, VectorUInt, VectorDouble, VectorObject };
+    enum class Kind { Plain, Collection, VectorInt, VectorUInt, VectorDouble, VectorObject };
     Kind kind = Kind::Plain;
     bool fixed = false;
     QString typeName;  // element class name of an object vector
