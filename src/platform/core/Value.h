@@ -43,6 +43,9 @@ struct Array {
 struct Object {
     QString className;
     std::vector<std::pair<QString, Value>> properties;  // insertion order is kept
+    // Travels wrapped in the externalizable "flex.messaging.io.ObjectProxy" (a bindable
+    // anonymous object on the far side); the wrapping is kept so it goes back the same way.
+    bool objectProxy = false;
 
     const Value* find(const QString& name) const;
     Value* find(const QString& name);

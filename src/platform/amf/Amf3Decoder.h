@@ -1,0 +1,80 @@
+#pragma once
+// Reads AMF3 values into platform::core::Value.
+//
+// Typed objects whose alias the TypeRegistry knows become instances of the registered class;
+// an unknown alias gives an Object that keeps the alias as its className. The externalizable
+// classes the codec knows by itself are ArrayCollection (an Array of kind Collection),
+// ObjectProxy (an Object marked objectProxy) and the small message forms "DSK", "DSA" and
+// "DSC" (Objects of the full message class names). Any other externalizable class cannot be
+// read, since only its own code knows its layout, and is a decode error.
+//
+// Bad input gives an error, never a crash: truncation, references past their table, counts
+// larger than the rest of the data, nesting deeper than `maxDepth`, and references back into
+// an object that is still being read (a cyclic graph, which shared values cannot hold).
+#include "AmfResult.h"
+
+#include "platform/core/Value.h"
+
+#include <QByteArrayView>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace platform::core { class TypeRegistry; }
+
+namespace platform::amf {
+
+class AmfReader;
+
+class Amf3Decoder {
+public:
+    struct Options {
+        int maxDepth = 256;
+        const core::TypeRegistry* registry = nullptr;  // nullptr: TypeRegistry::instance()
+    };
+
+    // Decodes exactly one value; bytes left after it are an error.
+    static AmfResult<core::Value> decode(QByteArrayView data, const Options& options);
+    static AmfResult<core::Value> decode(QByteArrayView data) { return decode(data, Options{}); }
+
+    // For the AMF0 decoder, which switches into AMF3 on its own cursor. Throws
+    // AmfDecodeFailure (internal to the codec).
+    Amf3Decoder(AmfReader& reader, const Options& options);
+    ~Amf3Decoder();
+    core::Value readValue(int depth = 0);
+    // Forgets the reference tables (each packet header and body starts afresh).
+    void reset();
+
+private:
+    struct Traits {
+        QString className;
+        bool externalizable = false;
+        bool dynamic = false;
+        std::vector<QString> sealed;
+    };
+
+    QString readString();
+    QString readStringBody(quint32 header);
+    core::Value readObject(int depth);
+    core::Value readExternal(const Traits& traits, size_t slot, int depth);
+    core::Value readSmallMessage(const QString& className, int depth);
+    core::Value readArray(int depth);
+    core::Value readDate();
+    core::Value readXml(bool legacy);
+    core::Value readBytes();
+    core::Value readVector(quint8 marker, int depth);
+    core::Value readDictionary(int depth);
+    core::Value objectReference(quint32 index);
+    size_t reserveSlot();
+    void fill(size_t slot, core::Value v);
+
+    AmfReader& _in;
+    Options _options;
+    const core::TypeRegistry* _registry;
+    std::vector<QString> _strings;
+    std::vector<core::Value> _objects;
+    std::vector<char> _complete;  // parallel to _objects: false while the object is being read
+    std::deque<Traits> _traits;   // deque: references stay valid while nested reads add traits
+};
+
+} // namespace platform::amf

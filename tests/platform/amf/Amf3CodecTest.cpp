@@ -1,0 +1,344 @@
+// AMF3 codec: byte fixtures written from the format's own examples, round trips of every
+// type, typed records through the registry, the externalizable classes, and a table of
+// malformed inputs that must each give a decode error.
+#include "platform/amf/Amf3Decoder.h"
+#include "platform/amf/Amf3Encoder.h"
+#include "platform/amf/AmfClassNames.h"
+#include "platform/core/TypedObject.h"
+#include "support/QtPrint.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using core::Value;
+
+namespace {
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+QByteArray utf(const char* s) { return QByteArray(s); }
+
+// A small record as the domain model would register it.
+class Dish final : public core::TypedObject {
+public:
+    QString code;
+    Value price;
+    QString className() const override { return QStringLiteral("com.test.Dish"); }
+    QStringList propertyNames() const override { return {QStringLiteral("code"), QStringLiteral("price")}; }
+    Value getProperty(const QString& n) const override
+    {
+        if (n == QLatin1String("code")) return code;
+        if (n == QLatin1String("price")) return price;
+        return Value();
+    }
+    bool setProperty(const QString& n, const Value& v) override
+    {
+        if (n == QLatin1String("code")) { code = v.toString(); return true; }
+        if (n == QLatin1String("price")) { price = v; return true; }
+        return false;
+    }
+};
+
+struct RegisterDish {
+    RegisterDish() { core::TypeRegistry::instance().registerClass(QStringLiteral("com.test.Dish"), [] { return std::make_shared<Dish>(); }); }
+    ~RegisterDish() { core::TypeRegistry::instance().unregisterClass(QStringLiteral("com.test.Dish")); }
+};
+
+Value decodeOk(const QByteArray& bytes)
+{
+    auto r = amf::Amf3Decoder::decode(bytes);
+    EXPECT_TRUE(r.ok()) << r.error.toStdString() << " at " << r.offset;
+    return r.ok() ? *r : Value();
+}
+
+QByteArray encodeOk(const Value& v)
+{
+    auto r = amf::Amf3Encoder::encode(v);
+    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    return r.ok() ? *r : QByteArray();
+}
+
+} // namespace
+
+TEST(Amf3Codec, IntegerEdgesMatchTheFormat)
+{
+    struct Row { const char* name; qint64 value; const char* bytes; bool asDouble; };
+    const Row rows[] = {
+        {"zero", 0, "04 00", false},
+        {"one-byte max", 127, "04 7f", false},
+        {"two-byte min", 128, "04 81 00", false},
+        {"two-byte max", 16383, "04 ff 7f", false},
+        {"three-byte min", 16384, "04 81 80 00", false},
+        {"29-bit max", (1 << 28) - 1, "04 bf ff ff ff", false},
+        {"minus one", -1, "04 ff ff ff ff", false},
+        {"29-bit min", -(1 << 28), "04 c0 80 80 00", false},
+        {"2^28 is a double", 1 << 28, "05 41 b0 00 00 00 00 00 00", true},
+        {"below 29-bit min is a double", -(1 << 28) - 1, "05 c1 b0 00 00 01 00 00 00", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(encodeOk(Value(r.value)), hex(r.bytes));
+        Value back = decodeOk(hex(r.bytes));
+        if (r.asDouble) {
+            ASSERT_TRUE(back.isDouble());
+            EXPECT_EQ(back.toDouble(), double(r.value));
+        } else {
+            ASSERT_TRUE(back.isInt());
+            EXPECT_EQ(back.toInt(), r.value);
+        }
+    }
+}
+
+TEST(Amf3Codec, ScalarsKeepNoneUndefinedAndEmptyTextApart)
+{
+    EXPECT_EQ(encodeOk(Value()), hex("00"));
+    EXPECT_EQ(encodeOk(Value::null()), hex("01"));
+    EXPECT_EQ(encodeOk(Value(QStringLiteral(""))), hex("06 01"));
+    EXPECT_EQ(encodeOk(Value(false)), hex("02"));
+    EXPECT_EQ(encodeOk(Value(true)), hex("03"));
+    EXPECT_TRUE(decodeOk(hex("00")).isUndefined());
+    EXPECT_TRUE(decodeOk(hex("01")).isNull());
+    Value empty = decodeOk(hex("06 01"));
+    ASSERT_TRUE(empty.isString());
+    EXPECT_TRUE(empty.asString()->isEmpty());
+    EXPECT_FALSE(empty.asString()->isNull());
+    EXPECT_EQ(decodeOk(hex("05 3f f8 00 00 00 00 00 00")), Value(1.5));
+}
+
+TEST(Amf3Codec, StringsObjectsAndTraitsAreSentOnceThenReferenced)
+{
+    // ["abc", "abc"]: the second string is reference 0.
+    auto strings = Value::array({Value("abc"), Value("abc")});
+    const QByteArray s = hex("09 05 01 06 07") + utf("abc") + hex("06 00");
+    EXPECT_EQ(encodeOk(strings), s);
+    EXPECT_EQ(decodeOk(s), strings);
+
+    // [o, o] with one shared anonymous object: the array is object 0, o is object 1.
+    Value o = Value::object({});
+    auto shared = Value::array({o, o});
+    const QByteArray sharedBytes = hex("09 05 01 0a 0b 01 01 0a 02");
+    EXPECT_EQ(encodeOk(shared), sharedBytes);
+    Value back = decodeOk(sharedBytes);
+    EXPECT_TRUE(back.asArray()->dense[0].sameReference(back.asArray()->dense[1]));
+
+    // Two distinct anonymous objects: the second reuses traits 0.
+    auto two = Value::array({Value::object({}), Value::object({})});
+    const QByteArray twoBytes = hex("09 05 01 0a 0b 01 01 0a 01 01");
+    EXPECT_EQ(encodeOk(two), twoBytes);
+    Value twoBack = decodeOk(twoBytes);
+    EXPECT_FALSE(twoBack.asArray()->dense[0].sameReference(twoBack.asArray()->dense[1]));
+
+    // The empty text is never put into the string table.
+    auto empties = Value::array({Value(""), Value("x"), Value("x")});
+    EXPECT_EQ(encodeOk(empties), hex("09 07 01 06 01 06 03") + utf("x") + hex("06 00"));
+}
+
+TEST(Amf3Codec, SealedTypedObjectDecodesIntoTheRegisteredClass)
+{
+    RegisterDish reg;
+    // Traits header 0x23: inline object, inline traits, two sealed members.
+    const QByteArray fixed = hex("0a 23 1b") + utf("com.test.Dish") + hex("09") + utf("code") + hex("0b") + utf("price")
+        + hex("06 03") + utf("A") + hex("04 05");
+    Value v = decodeOk(fixed);
+    ASSERT_TRUE(v.isTyped());
+    auto dish = std::dynamic_pointer_cast<Dish>(v.asTyped());
+    ASSERT_TRUE(dish);
+    EXPECT_EQ(dish->code, QStringLiteral("A"));
+    EXPECT_EQ(dish->price, Value(5));
+    EXPECT_EQ(encodeOk(v), fixed);
+
+    // Two records of one class: the second sends a traits reference.
+    auto list = Value::array({v, Value(std::make_shared<Dish>())});
+    Value listBack = decodeOk(encodeOk(list));
+    ASSERT_EQ(listBack.asArray()->dense.size(), 2u);
+    EXPECT_TRUE(listBack.asArray()->dense[1].isTyped());
+    EXPECT_EQ(listBack, list);
+}
+
+TEST(Amf3Codec, UnknownAliasKeepsItsNameAndTravelsBackUnchanged)
+{
+    const QByteArray bytes = hex("0a 13 21") + utf("com.test.Unknown") + hex("07") + utf("qty") + hex("04 02");
+    Value v = decodeOk(bytes);
+    ASSERT_TRUE(v.isObject());
+    EXPECT_EQ(v.asObject()->className, QStringLiteral("com.test.Unknown"));
+    EXPECT_EQ(v.asObject()->get(QStringLiteral("qty")), Value(2));
+    EXPECT_EQ(encodeOk(v), bytes);
+}
+
+TEST(Amf3Codec, DynamicObjectKeepsMemberOrder)
+{
+    const QByteArray bytes = hex("0a 0b 01 07") + utf("foo") + hex("06 07") + utf("bar") + hex("03") + utf("a") + hex("01 01");
+    Value v = decodeOk(bytes);
+    ASSERT_TRUE(v.isObject());
+    ASSERT_EQ(v.asObject()->properties.size(), 2u);
+    EXPECT_EQ(v.asObject()->properties[0].first, QStringLiteral("foo"));
+    EXPECT_EQ(v.asObject()->properties[1].second, Value::null());
+    EXPECT_EQ(encodeOk(v), bytes);
+}
+
+TEST(Amf3Codec, ArrayCollectionIsAListOfKindCollection)
+{
+    const QByteArray bytes = hex("0a 07 43") + utf("flex.messaging.io.ArrayCollection") + hex("09 05 01 04 01 06 03") + utf("b");
+    Value v = decodeOk(bytes);
+    ASSERT_TRUE(v.isArray());
+    EXPECT_EQ(v.asArray()->kind, core::Array::Kind::Collection);
+    ASSERT_EQ(v.asArray()->dense.size(), 2u);
+    EXPECT_EQ(v.asArray()->dense[1], Value("b"));
+    EXPECT_EQ(encodeOk(v), bytes);
+
+    // A record inside, referenced twice, after the collection took object slot 0 and its
+    // source array slot 1.
+    RegisterDish reg;
+    auto dish = Value(std::make_shared<Dish>());
+    auto coll = std::make_shared<core::Array>();
+    coll->kind = core::Array::Kind::Collection;
+    coll->dense = {dish, dish};
+    Value back = decodeOk(encodeOk(Value(coll)));
+    EXPECT_TRUE(back.asArray()->dense[0].sameReference(back.asArray()->dense[1]));
+}
+
+TEST(Amf3Codec, ObjectProxyWrapsAnAnonymousObject)
+{
+    const QByteArray bytes = hex("0a 07 3b") + utf("flex.messaging.io.ObjectProxy") + hex("0a 0b 01 03") + utf("k") + hex("04 07 01");
+    Value v = decodeOk(bytes);
+    ASSERT_TRUE(v.isObject());
+    EXPECT_TRUE(v.asObject()->objectProxy);
+    EXPECT_EQ(v.asObject()->get(QStringLiteral("k")), Value(7));
+    EXPECT_EQ(encodeOk(v), bytes);
+}
+
+TEST(Amf3Codec, SmallAcknowledgeFormDecodesAsAcknowledgeMessage)
+{
+    // Flags: body | clientId | messageId | timestamp, then the UUID byte form of the
+    // correlation id in the async level, then an empty acknowledge level.
+    const QByteArray uuid = hex("0123456789abcdef0123456789abcdef");
+    const QByteArray bytes = hex("0a 07 07") + utf("DSK")
+        + hex("33")                              // 0x01 | 0x02 | 0x10 | 0x20
+        + hex("06 05") + utf("ok")              // body
+        + hex("06 07") + utf("CID")             // clientId
+        + hex("06 07") + utf("MID")             // messageId
+        + hex("05 42 77 10 00 00 00 00 00")     // timestamp
+        + hex("02")                              // async: correlationId bytes
+        + hex("0c 21") + uuid
+        + hex("00");                             // acknowledge level: nothing
+    Value v = decodeOk(bytes);
+    ASSERT_TRUE(v.isObject());
+    auto m = v.asObject();
+    EXPECT_EQ(m->className, amf::AmfClassNames::AcknowledgeMessage);
+    EXPECT_EQ(m->get(QStringLiteral("body")), Value("ok"));
+    EXPECT_EQ(m->get(QStringLiteral("clientId")), Value("CID"));
+    EXPECT_EQ(m->get(QStringLiteral("messageId")), Value("MID"));
+    EXPECT_EQ(m->get(QStringLiteral("correlationId")), Value("01234567-89AB-CDEF-0123-456789ABCDEF"));
+    EXPECT_TRUE(m->get(QStringLiteral("timestamp")).isDouble());
+
+    // A command in the small form carries its operation; unknown flag bits are skipped.
+    const QByteArray cmd = hex("0a 07 07") + utf("DSC") + hex("00") + hex("00") + hex("03 04 05 04 09");
+    Value c = decodeOk(cmd);
+    EXPECT_EQ(c.asObject()->className, amf::AmfClassNames::CommandMessage);
+    EXPECT_EQ(c.asObject()->get(QStringLiteral("operation")), Value(5));
+}
+
+TEST(Amf3Codec, EveryTypeRoundTrips)
+{
+    RegisterDish reg;
+    auto dish = std::make_shared<Dish>();
+    dish->code = QStringLiteral("鱼香肉丝");
+    dish->price = Value(12.5);
+
+    auto mixed = std::make_shared<core::Array>();
+    mixed->dense = {Value(1), Value("two")};
+    mixed->assoc = {{QStringLiteral("k"), Value(true)}};
+
+    auto vint = std::make_shared<core::Array>();
+    vint->kind = core::Array::Kind::VectorInt;
+    vint->fixed = true;
+    vint->dense = {Value(-5), Value(qint64(INT32_MAX))};
+    auto vuint = std::make_shared<core::Array>();
+    vuint->kind = core::Array::Kind::VectorUInt;
+    vuint->dense = {Value(qint64(UINT32_MAX)), Value(0)};
+    auto vdouble = std::make_shared<core::Array>();
+    vdouble->kind = core::Array::Kind::VectorDouble;
+    vdouble->dense = {Value(0.25), Value(-1e300)};
+    auto vobj = std::make_shared<core::Array>();
+    vobj->kind = core::Array::Kind::VectorObject;
+    vobj->typeName = QStringLiteral("com.test.Dish");
+    vobj->dense = {Value(dish), Value::null()};
+
+    auto dict = std::make_shared<core::Dictionary>();
+    dict->weakKeys = true;
+    dict->entries = {{Value("a"), Value(1)}, {Value(2), Value::object({{QStringLiteral("x"), Value("y")}})}};
+
+    const Value values[] = {
+        Value(), Value::null(), Value(true), Value(false), Value(0), Value(-42), Value(3.25),
+        Value(std::numeric_limits<double>::infinity()), Value(""), Value("中文 text"),
+        Value(QDateTime::fromMSecsSinceEpoch(1767225600123, QTimeZone::utc())),
+        Value(QByteArray("\x00\x01\xff", 3)), Value(core::Xml{QStringLiteral("<a b=\"1\"/>"), false}),
+        Value(core::Xml{QStringLiteral("<doc/>"), true}), Value(mixed), Value(vint), Value(vuint),
+        Value(vdouble), Value(vobj), Value(dict), Value(dish),
+        Value::object({{QStringLiteral("n"), Value::null()}, {QStringLiteral("u"), Value()}}, QStringLiteral("com.test.Other")),
+    };
+    for (const Value& v : values) {
+        SCOPED_TRACE(core::debugString(v).toStdString());
+        Value back = decodeOk(encodeOk(v));
+        EXPECT_EQ(back, v);
+    }
+}
+
+TEST(Amf3Codec, MalformedInputGivesADecodeError)
+{
+    struct Row { const char* name; QByteArray bytes; };
+    const Row rows[] = {
+        {"empty input", QByteArray()},
+        {"unknown marker", hex("12")},
+        {"truncated integer", hex("04 81")},
+        {"truncated double", hex("05 3f f8")},
+        {"string longer than the data", hex("06 ff ff ff 7f") + utf("ab")},
+        {"string reference past the table", hex("06 04")},
+        {"object reference past the table", hex("0a 04")},
+        {"traits reference past the table", hex("0a 05")},
+        {"array count larger than the data", hex("09 ff ff ff 7f 01")},
+        {"sealed count larger than the data", hex("0a ff ff ff 73 01")},
+        {"vector count larger than the data", hex("0d ff ff ff 7f 00 00 00 00 01")},
+        {"byte array longer than the data", hex("0c 7f 00")},
+        {"dictionary count larger than the data", hex("11 ff 01 00 04 01")},
+        {"unknown externalizable class", hex("0a 07 07") + utf("Foo") + hex("00")},
+        {"collection of a text", hex("0a 07 43") + utf("flex.messaging.io.ArrayCollection") + hex("06 01")},
+        {"cyclic array", hex("09 03 01 09 00")},
+        {"date out of range", hex("08 01 7f f0 00 00 00 00 00 00")},
+        {"trailing bytes", hex("01 01")},
+        {"dynamic object without end", hex("0a 0b 01 03") + utf("a") + hex("04 01")},
+        {"array without its elements", hex("09 05 01 04 01")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto res = amf::Amf3Decoder::decode(r.bytes);
+        EXPECT_FALSE(res.ok());
+        EXPECT_FALSE(res.error.isEmpty());
+    }
+}
+
+TEST(Amf3Codec, DeepNestingIsAnErrorNotAStackOverflow)
+{
+    QByteArray deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += hex("09 03 01");
+    deep += hex("01");
+    auto r = amf::Amf3Decoder::decode(deep);
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.error.contains(QStringLiteral("nested"))) << r.error.toStdString();
+
+    Value v = Value::null();
+    for (int i = 0; i < 2000; ++i)
+        v = Value::array({v});
+    EXPECT_FALSE(amf::Amf3Encoder::encode(v).ok());
+}
+
+TEST(Amf3Codec, EncoderWritesACycleAsAReference)
+{
+    auto a = std::make_shared<core::Array>();
+    a->dense.push_back(Value(a));
+    auto r = amf::Amf3Encoder::encode(Value(a));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(*r, hex("09 03 01 09 00"));
+    a->dense.clear();  // break the cycle so the test does not leak
+}
