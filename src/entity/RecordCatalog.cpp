@@ -10,6 +10,19 @@
 #include "EntityInfo.h"
 #include "OperationInfo.h"
 #include "PosIp.h"
+#include "PosRoleAuth.h"
+#include "PosRoleDiscounts.h"
+#include "PosUserCfgUserRole.h"
+#include "PosUserRole.h"
+#include "UserPosAuth.h"
+#include "UserPosAuthUserAuth.h"
+#include "dto/QueryConditionDto.h"
+#include "vo/CompressedResult.h"
+#include "vo/Locale.h"
+#include "vo/LocalStore.h"
+#include "vo/LocaleXml.h"
+#include "vo/OperationVO.h"
+#include "vo/ROResult.h"
 
 namespace orvalen::entity {
 
@@ -18,11 +31,24 @@ using DescriptorOf = const RecordDescriptor& (*)();
 
 const DescriptorOf kClasses[] = {
     // ---- registered under their wire names, in order
+    &vo::LocalStore::descriptor,
+    &vo::ROResult::descriptor,
+    &vo::CompressedResult::descriptor,
     &PosIp::descriptor,
+    &UserPosAuth::descriptor,
+    &UserPosAuthUserAuth::descriptor,
+    &dto::QueryConditionDto::descriptor,
+    &PosUserCfgUserRole::descriptor,
+    &PosUserRole::descriptor,
+    &PosRoleAuth::descriptor,
     // ---- plain objects on the wire
     &BaseEntity::descriptor,
     &EntityInfo::descriptor,
     &OperationInfo::descriptor,
+    &PosRoleDiscounts::descriptor,
+    &vo::OperationVO::descriptor,
+    &vo::Locale::descriptor,
+    &vo::LocaleXml::descriptor,
 };
 } // namespace
 

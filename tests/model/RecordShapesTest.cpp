@@ -1,0 +1,99 @@
+// The shape of each record class as the server and the local cache know it: package, base,
+// observability, how many fields it declares and lists, its first and last own field (which
+// catch a field dropped or moved at either end) and the wire name it travels under.
+#include "entity/PropertyChangeEvent.h"
+#include "entity/Record.h"
+#include "entity/RecordCatalog.h"
+
+#include "support/QtPrint.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvalen::entity;
+using platform::core::Value;
+
+namespace {
+
+struct Shape {
+    const char* className;
+    const char* package;
+    const char* base;  // nearest record base, "" for none
+    bool observable;
+    int ownFields;
+    int allFields;
+    const char* firstOwn;
+    const char* lastOwn;
+    const char* wireName;  // "" for a class that travels as a plain object
+};
+
+// clang-format off
+const Shape kShapes[] = {
+    // staff rights
+    {"UserPosAuth",         "entity", "OperationInfo", true, 8,  15, "appCode",  "listOrder",   "com.orvalen.entity.UserPosAuth"},
+    {"UserPosAuthUserAuth", "entity", "OperationInfo", true, 5,  12, "userCode", "authHotelId", "com.orvalen.entity.UserPosAuthUserAuth"},
+    {"PosUserRole",         "entity", "OperationInfo", true, 12, 19, "saveId",   "tempHotelId", "com.orvalen.entity.PosUserRole"},
+    {"PosRoleAuth",         "entity", "OperationInfo", true, 5,  12, "userCode", "authCode",    "com.orvalen.entity.PosRoleAuth"},
+    {"PosUserCfgUserRole",  "entity", "OperationInfo", true, 5,  12, "saveId",   "authHotelId", "com.orvalen.entity.PosUserCfgUserRole"},
+    {"PosRoleDiscounts",    "entity", "OperationInfo", true, 16, 23, "fullDsc",  "p4",          ""},
+    // small value objects
+    {"LocalStore",        "vo",  "", true,  3, 3, "id",       "value",         "com.orvalen.vo.LocalStore"},
+    {"CompressedResult",  "vo",  "", false, 1, 1, "data",     "data",          "com.orvalen.util.CompressedResult"},
+    {"ROResult",          "vo",  "", false, 1, 1, "result",   "result",        "com.orvalen.util.ROResult"},
+    {"OperationVO",       "vo",  "", false, 7, 7, "endpoint", "average",       ""},
+    {"Locale",            "vo",  "", false, 3, 3, "label",    "path",          ""},
+    {"LocaleXml",         "vo",  "", false, 2, 2, "locale",   "xml",           ""},
+    {"QueryConditionDto", "dto", "", false, 6, 6, "roomNum",  "workstationId", "com.orvalen.dto.opera.QueryConditionDto"},
+};
+// clang-format on
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+// A value of the field's kind that differs from a fresh record's, for the notification check.
+Value freshChange(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text: return Value(QStringLiteral("changed"));
+    case FieldKind::Real: return Value(2.5);
+    case FieldKind::Int: return Value(7);
+    case FieldKind::Bool: return Value(true);
+    case FieldKind::DateTime: return Value(QDateTime::fromMSecsSinceEpoch(86400000, Qt::UTC));
+    default: return Value();
+    }
+}
+
+} // namespace
+
+TEST(RecordShapes, EachClassAsTheServerKnowsIt)
+{
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.className);
+        const RecordDescriptor* d = RecordCatalog::byClassName(q(s.className));
+        ASSERT_NE(d, nullptr) << "not in the record catalogue";
+        EXPECT_EQ(d->packageName(), q(s.package));
+        EXPECT_EQ(d->base() ? d->base()->className() : QString(), q(s.base));
+        EXPECT_EQ(d->observable(), s.observable);
+        ASSERT_EQ(int(d->ownFields().size()), s.ownFields);
+        EXPECT_EQ(int(d->fields().size()), s.allFields);
+        EXPECT_EQ(d->ownFields().front().name, q(s.firstOwn));
+        EXPECT_EQ(d->ownFields().back().name, q(s.lastOwn));
+        EXPECT_EQ(d->wireName(), q(s.wireName));
+        EXPECT_EQ(RecordCatalog::byWireName(d->wireName()), *s.wireName ? d : nullptr);
+
+        auto r = d->create();
+        EXPECT_EQ(r->className(), q(s.wireName));
+        EXPECT_EQ(r->propertyNames(), d->fieldNames());
+        // An observable class reports a real change of each own field it can; the others
+        // have no channel worth the name: subscribing hears nothing.
+        int heard = 0;
+        r->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { ++heard; });
+        int changed = 0;
+        for (const FieldDescriptor& f : d->ownFields()) {
+            Value v = freshChange(f.kind);
+            if (v.isUndefined())
+                continue;
+            ASSERT_TRUE(r->setProperty(f.name, v)) << f.name.toStdString();
+            ++changed;
+        }
+        EXPECT_EQ(heard, s.observable ? changed : 0);
+    }
+}
