@@ -1,0 +1,145 @@
+#pragma once
+// A node of the display tree: position, scale, rotation, alpha, visibility, clipping
+// (scrollRect and mask) and the coordinate conversions. Display objects are always held by
+// std::shared_ptr (make them with std::make_shared); a container owns its children, while the
+// parent link is weak.
+//
+// Sections: identity and tree links; transform; size and bounds; clipping; hit testing;
+// painting (used by the stage and by BitmapData::draw).
+#include "platform/display/Matrix.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+namespace platform::display {
+
+class DisplayObjectContainer;
+class InteractiveObject;
+class Stage;
+
+class DisplayObject : public events::EventDispatcher {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    std::shared_ptr<DisplayObject> sharedFromThis() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
+
+    // --- identity and tree links
+    const QString& name() const { return _name; }
+    virtual void setName(const QString& name) { _name = name; }
+    DisplayObjectContainer* parent() const;
+    std::shared_ptr<DisplayObjectContainer> parentRef() const { return _parent.lock(); }
+    // The stage this object is on, or null.
+    Stage* stage() const;
+    // The topmost ancestor (the object itself when it has no parent).
+    DisplayObject* root() const;
+    virtual Stage* asStage() { return nullptr; }
+    virtual const Stage* asStage() const { return nullptr; }
+    virtual InteractiveObject* asInteractive() { return nullptr; }
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+
+    // --- transform
+    virtual double x() const { return _x; }
+    virtual void setX(double x);
+    virtual double y() const { return _y; }
+    virtual void setY(double y);
+    double scaleX() const { return _scaleX; }
+    virtual void setScaleX(double s);
+    double scaleY() const { return _scaleY; }
+    virtual void setScaleY(double s);
+    double rotation() const { return _rotation; }  // degrees
+    void setRotation(double degrees);
+    double alpha() const { return _alpha; }
+    void setAlpha(double a);
+    bool visible() const { return _visible; }
+    virtual void setVisible(bool v);
+    bool cacheAsBitmap() const { return _cacheAsBitmap; }
+    void setCacheAsBitmap(bool on) { _cacheAsBitmap = on; }
+
+    // This object's transform in its parent's space (scale, rotation, then position).
+    Matrix transformMatrix() const { return Matrix(localTransform()); }
+    void setTransformMatrix(const Matrix& m);
+    QTransform localTransform() const;
+    // Local content space -> parent space, including the scrollRect offset.
+    QTransform contentTransform() const;
+    // Local content space -> stage (or root) space.
+    QTransform concatenatedTransform() const;
+
+    QPointF localToGlobal(const QPointF& p) const;
+    QPointF globalToLocal(const QPointF& p) const;
+    // The last pointer position over the stage, in this object's space.
+    double mouseX() const;
+    double mouseY() const;
+
+    // --- size and bounds
+    // The bounds in the parent's space; setting scales the object to that size.
+    virtual double width() const;
+    virtual void setWidth(double w);
+    virtual double height() const;
+    virtual void setHeight(double h);
+    // Bounds of this object and its children in `targetSpace` (null: the stage or root).
+    QRectF getBounds(const DisplayObject* targetSpace) const;
+    // The same without lines.
+    QRectF getRect(const DisplayObject* targetSpace) const;
+    // Bounds in this object's own content space.
+    QRectF localBounds(bool withLines = true) const;
+
+    // --- clipping
+    const std::optional<QRectF>& scrollRect() const { return _scrollRect; }
+    void setScrollRect(const std::optional<QRectF>& rect);
+    // The mask clips drawing and hits to its filled area. The masked object keeps the mask
+    // alive; a mask is not drawn and does not take hits itself.
+    const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    bool isMask() const { return _maskUsers > 0; }
+
+    // --- hit testing (stage coordinates)
+    // shapeFlag false: against the bounds; true: against the drawn shapes. Invisible objects
+    // still answer (as the usual runtime does); pointer input uses its own rules.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    bool hitTestObject(const DisplayObject& other) const;
+    // True when the point (in content space) lies in this object's own drawn content.
+    virtual bool hitContent(const QPointF& local) const;
+    // True when the point (content space) passes this object's scrollRect and mask.
+    bool passesClip(const QPointF& local) const;
+
+    // --- painting
+    // Paints this object and its children with the painter's current transform as the
+    // parent's space. Invisible objects and masks are skipped.
+    void render(QPainter& painter, double parentAlpha = 1.0) const;
+    // The filled area of this object and its children in `space`'s coordinates (masks).
+    void appendFillArea(QPainterPath& out, const QTransform& toSpace) const;
+    // Counts every change that alters what is drawn in this subtree.
+    static quint64 displayRevision() { return s_revision; }
+
+protected:
+    // Own content (no children) in content space.
+    virtual QRectF contentBounds(bool withLines) const;
+    virtual void paintContent(QPainter& painter, double alpha) const;
+    virtual QPainterPath contentFillArea() const;
+    virtual void renderChildren(QPainter& painter, double alpha) const;
+    EventDispatcher* propagationParent() const override;
+    static void touchDisplay() { ++s_revision; }
+
+private:
+    friend class DisplayObjectContainer;
+    QString _name;
+    std::weak_ptr<DisplayObjectContainer> _parent;
+    double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
+    bool _visible = true;
+    bool _cacheAsBitmap = false;
+    std::optional<QRectF> _scrollRect;
+    std::shared_ptr<DisplayObject> _mask;
+    int _maskUsers = 0;
+    static inline quint64 s_revision = 0;
+};
+
+} // namespace platform::display
