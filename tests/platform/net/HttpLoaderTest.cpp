@@ -200,7 +200,8 @@ TEST_F(HttpLoaderTest, DataArrivingRestartsTheIdleCountdown)
     server.releaseStalled(3);  // the head and 3 bytes of the body, then silence again
     ASSERT_TRUE(waitUntil([&] { return loader.bytesLoaded() == 3; }));
     clock.advance(999);  // 1998 ms since the load: only a restarted countdown is still running
-    EXPECT_FALSE(rec.ended) << rec.events.join(", ").toStdString();
+    EXPECT_FALSE(rec.ended) << rec.events.join(", ").toStdString() << " "
+                            << (rec.errors.isEmpty() ? std::string() : rec.errors[0].message.toStdString());
     EXPECT_EQ(rec.withoutProgress(), QStringList({"open", "status 200"}));
     server.releaseStalled(-1);
     ASSERT_TRUE(waitUntil([&] { return rec.ended; }));
