@@ -9,17 +9,32 @@
 #include "BaseEntity.h"
 #include "EntityInfo.h"
 #include "OperationInfo.h"
+#include "PosHotPlu.h"
 #include "PosIp.h"
+#include "PosKitchenScreenMessage.h"
+#include "PosOpenFoodHistory.h"
+#include "PosPccodeTable.h"
+#include "PosPluModel.h"
+#include "PosPluTimeRule.h"
+#include "PosPrinter.h"
+#include "PosRes.h"
+#include "PosResLocal.h"
+#include "PosResLocalOrder.h"
 #include "PosRoleAuth.h"
 #include "PosRoleDiscounts.h"
+#include "PosStation.h"
+#include "PosTableMap.h"
+#include "PosTimingPluNote.h"
 #include "PosUserCfgUserRole.h"
 #include "PosUserRole.h"
+#include "PosVirtualStation.h"
 #include "UserPosAuth.h"
 #include "UserPosAuthUserAuth.h"
+#include "dto/PosPluDto.h"
 #include "dto/QueryConditionDto.h"
 #include "vo/CompressedResult.h"
-#include "vo/Locale.h"
 #include "vo/LocalStore.h"
+#include "vo/Locale.h"
 #include "vo/LocaleXml.h"
 #include "vo/OperationVO.h"
 #include "vo/ROResult.h"
@@ -34,13 +49,26 @@ const DescriptorOf kClasses[] = {
     &vo::LocalStore::descriptor,
     &vo::ROResult::descriptor,
     &vo::CompressedResult::descriptor,
+    &PosStation::descriptor,
+    &PosVirtualStation::descriptor,
     &PosIp::descriptor,
+    &PosRes::descriptor,
+    &dto::PosPluDto::descriptor,
     &UserPosAuth::descriptor,
     &UserPosAuthUserAuth::descriptor,
+    &PosOpenFoodHistory::descriptor,
+    &PosPrinter::descriptor,
+    &PosTableMap::descriptor,
     &dto::QueryConditionDto::descriptor,
+    &PosTimingPluNote::descriptor,
+    &PosPluTimeRule::descriptor,
+    &PosHotPlu::descriptor,
     &PosUserCfgUserRole::descriptor,
     &PosUserRole::descriptor,
     &PosRoleAuth::descriptor,
+    &PosResLocal::descriptor,
+    &PosPccodeTable::descriptor,
+    &PosResLocalOrder::descriptor,
     // ---- plain objects on the wire
     &BaseEntity::descriptor,
     &EntityInfo::descriptor,
@@ -49,6 +77,8 @@ const DescriptorOf kClasses[] = {
     &vo::OperationVO::descriptor,
     &vo::Locale::descriptor,
     &vo::LocaleXml::descriptor,
+    &PosKitchenScreenMessage::descriptor,
+    &PosPluModel::descriptor,
 };
 } // namespace
 

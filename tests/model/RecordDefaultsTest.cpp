@@ -2,6 +2,7 @@
 // absent "any" value included); the rows name the defaults and the irregular starts: numbers
 // at 0 rather than NaN, texts that start as "" or "0" on one record but absent on its
 // look-alike.
+#include "entity/BaseEntity.h"
 #include "entity/Record.h"
 #include "entity/RecordCatalog.h"
 
@@ -58,6 +59,23 @@ const std::vector<DefaultsCase>& cases()
         {"Locale", {}},
         {"LocaleXml", {}},
         {"QueryConditionDto", {}},
+        // tables, stations, printers and reservations
+        {"PosTableMap", {{"hotelGroupId", text("0")}, {"hotelId", text("0")}, {"gsts", nan()}, {"inumber", nan()}}},
+        {"PosPccodeTable", {}},
+        {"PosStation", {}},
+        {"PosVirtualStation", {}},
+        {"PosPrinter", {{"available", boolean(false)}}},
+        {"PosRes", {}},
+        {"PosResLocal", {{"gsts", int32(0)}, {"children", int32(0)}, {"lastnum", int32(0)}}},
+        {"PosResLocalOrder", {}},
+        {"PosKitchenScreenMessage", {}},
+        // other menu transfer records
+        {"PosHotPlu", {{"number", nan()}, {"number1", nan()}}},
+        {"PosPluModel", {}},
+        {"PosOpenFoodHistory", {}},
+        {"PosPluTimeRule", {}},
+        {"PosTimingPluNote", {}},
+        {"PosPluDto", {}},
     };
     return list;
 }
@@ -86,5 +104,25 @@ TEST(RecordDefaults, FreshRecordsHoldTheirDefaultsAndNothingElse)
                 EXPECT_TRUE(actual.isNullish())
                     << f.name.toStdString() << " should start absent, is " << platform::core::debugString(actual).toStdString();
         }
+    }
+}
+
+// The JSON text of a fresh record: base defaults, bare zeros of 32-bit integers, and nothing of
+// NaN reals, booleans, absent values or a missing key.
+TEST(RecordDefaults, FreshRecordsAsJson)
+{
+    struct Case { const char* className; const char* json; };
+    const Case cases[] = {
+        {"PosTableMap", R"({"hotelGroupId":"0","hotelId":"0"})"},
+        {"PosResLocal", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":"","gsts":0,"children":0,"lastnum":0})"},
+        {"PosPrinter", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":""})"},
+        {"PosHotPlu", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":""})"},
+    };
+    for (const Case& c : cases) {
+        const RecordDescriptor* d = RecordCatalog::byClassName(QString::fromUtf8(c.className));
+        ASSERT_NE(d, nullptr) << c.className;
+        auto r = std::dynamic_pointer_cast<BaseEntity>(d->create());
+        ASSERT_TRUE(r) << c.className;
+        EXPECT_EQ(r->toJson(), QString::fromUtf8(c.json)) << c.className;
     }
 }

@@ -1,4 +1,5 @@
 // The rules that records state about their own fields, as case tables.
+#include "entity/PosTableMap.h"
 #include "entity/PosUserRole.h"
 #include "entity/UserPosAuth.h"
 #include "entity/UserPosAuthUserAuth.h"
@@ -103,4 +104,27 @@ TEST(ValueObjectRules, SettingsRowIsKeyedByItsId)
     ASSERT_NE(d.idField(), nullptr);
     EXPECT_EQ(d.idField()->name, QStringLiteral("id"));
     EXPECT_TRUE(d.indexes().empty());
+}
+
+// ---- tables --------------------------------------------------------------------------------
+
+TEST(TableRules, TileStateComparesStaAsANumber)
+{
+    using S = PosTableMap::TableState;
+    struct Case { MaybeText sta; S state; };
+    const Case cases[] = {
+        {t("0"), S::Free}, {t("1"), S::Reserved}, {t("2"), S::Occupied},
+        {t("3"), S::Occupied}, {t("9"), S::Occupied}, {t("-1"), S::Occupied},
+        {t(" 0 "), S::Free}, {t("0.0"), S::Free}, {t("00"), S::Free}, {t("-0"), S::Free},
+        {t("1.0"), S::Reserved}, {t("1e0"), S::Reserved}, {t("0x1"), S::Reserved},
+        {t(""), S::Free},        // the empty text reads as the number 0
+        {t("  "), S::Free},
+        {kAbsent, S::Occupied},  // an absent state equals no number
+        {t("A"), S::Occupied}, {t("1a"), S::Occupied}, {t("0x"), S::Occupied}, {t("0.5"), S::Occupied},
+    };
+    for (const Case& c : cases) {
+        auto entry = PosTableMap::create();
+        entry->setSta(c.sta);
+        EXPECT_EQ(entry->tableState(), c.state) << (c.sta ? c.sta->toStdString() : "<absent>");
+    }
 }

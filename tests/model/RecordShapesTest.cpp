@@ -43,6 +43,23 @@ const Shape kShapes[] = {
     {"Locale",            "vo",  "", false, 3, 3, "label",    "path",          ""},
     {"LocaleXml",         "vo",  "", false, 2, 2, "locale",   "xml",           ""},
     {"QueryConditionDto", "dto", "", false, 6, 6, "roomNum",  "workstationId", "com.orvalen.dto.opera.QueryConditionDto"},
+    // tables, stations, printers and reservations
+    {"PosTableMap",             "entity", "BaseEntity",    true, 23, 23, "hotelGroupId", "charge",    "com.orvalen.entity.PosTableMap"},
+    {"PosPccodeTable",          "entity", "OperationInfo", true, 25, 32, "code",         "listOrder", "com.orvalen.entity.PosPccodeTable"},
+    {"PosStation",              "entity", "OperationInfo", true, 24, 31, "code",         "codeType",  "com.orvalen.entity.PosStation"},
+    {"PosVirtualStation",       "entity", "OperationInfo", true, 14, 21, "code",         "isHalt",    "com.orvalen.entity.PosVirtualStation"},
+    {"PosPrinter",              "entity", "OperationInfo", true, 21, 28, "code",         "available", "com.orvalen.entity.PosPrinter"},
+    {"PosRes",                  "entity", "OperationInfo", true, 47, 54, "accnt",        "qrCode",    "com.orvalen.entity.PosRes"},
+    {"PosResLocal",             "entity", "OperationInfo", true, 23, 30, "accnt",        "lastnum",   "com.orvalen.entity.PosResLocal"},
+    {"PosResLocalOrder",        "entity", "OperationInfo", true, 41, 48, "pcid",         "cardno",    "com.orvalen.entity.PosResLocalOrder"},
+    {"PosKitchenScreenMessage", "entity", "OperationInfo", true, 7,  14, "mode",         "isDone",    ""},
+    // other menu transfer records
+    {"PosHotPlu",          "entity", "OperationInfo", true,  8,  15, "bizDate", "listOrder",       "com.orvalen.entity.PosHotPlu"},
+    {"PosPluModel",        "entity", "OperationInfo", true,  7,  14, "code",    "workStationCode", ""},
+    {"PosOpenFoodHistory", "entity", "OperationInfo", true,  7,  14, "code",    "cook",            "com.orvalen.entity.PosOpenFoodHistory"},
+    {"PosPluTimeRule",     "entity", "OperationInfo", true,  45, 52, "code",    "number2",         "com.orvalen.entity.PosPluTimeRule"},
+    {"PosTimingPluNote",   "entity", "",              true,  14, 14, "accnt",   "number2",         "com.orvalen.entity.PosTimingPluNote"},
+    {"PosPluDto",          "dto",    "",              false, 2,  2,  "list1",   "list2",           "com.orvalen.dto.PosPluDto"},
 };
 // clang-format on
 

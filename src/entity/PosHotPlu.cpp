@@ -1,0 +1,7 @@
+#include "PosHotPlu.h"
+
+namespace orvalen::entity {
+
+ORVALEN_DEFINE_RECORD(PosHotPlu, "entity", "com.orvalen.entity.PosHotPlu", ORVALEN_POSHOTPLU_FIELDS, .observable = true)
+
+} // namespace orvalen::entity
