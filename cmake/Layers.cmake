@@ -17,6 +17,7 @@ function(talvero_layer name)
   endforeach()
   if(has_cpp)
     add_library(${name} STATIC ${srcs})
+    talvero_autogen_tracks_sources(${name} ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
     target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
@@ -25,6 +26,17 @@ function(talvero_layer name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${L_DEPS})
   endif()
+endfunction()
+
+# AUTOMOC under Ninja reruns only when a file it already scanned changes, so a header added
+# later (found by a glob on the next configure) would never be moc'ed in an existing build
+# folder. A list of the target's sources, rewritten only when it changes, makes moc run again
+# whenever a file comes or goes.
+function(talvero_autogen_tracks_sources target)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(JOIN "\n" content ${ARGN})
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}\n")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
 endfunction()
 
 # One test executable per layer: every *.cpp under tests/<dir>, plus the shared support code.
@@ -39,6 +51,7 @@ function(talvero_layer_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  talvero_autogen_tracks_sources(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE TALVERO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   include(GoogleTest)
