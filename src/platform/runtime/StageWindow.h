@@ -1,0 +1,42 @@
+#pragma once
+// The window that shows a stage: a resizable raster window whose size is the stage's size,
+// painting the stage with the same code as the headless driver and turning Qt's mouse,
+// touch, wheel, key and input-method events into stage input.
+#include "platform/runtime/StageDriver.h"
+
+#include <QRasterWindow>
+#include <memory>
+
+namespace platform::runtime {
+
+class StageWindow : public QRasterWindow {
+public:
+    StageWindow(int width = 1024, int height = 768);
+    ~StageWindow() override;
+
+    StageDriver& driver() { return *_driver; }
+    display::Stage& stage() { return _driver->stage(); }
+
+    // Qt key -> the runtime's key code (Keyboard.h); 0 when it has none.
+    static uint keyCodeFor(int qtKey);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    QObject* focusObject() const override;
+
+private:
+    class InputMethodTarget;
+    std::unique_ptr<StageDriver> _driver;
+    std::unique_ptr<InputMethodTarget> _imeTarget;
+};
+
+} // namespace platform::runtime
