@@ -9,10 +9,19 @@
 #include "BaseEntity.h"
 #include "EntityInfo.h"
 #include "OperationInfo.h"
+#include "PosAccount.h"
+#include "PosCouponType.h"
+#include "PosCouponUserDetail.h"
 #include "PosHotPlu.h"
+#include "PosHotelTransfer.h"
 #include "PosIp.h"
 #include "PosKitchenScreenMessage.h"
+#include "PosMeituanHexiaoRecord.h"
+#include "PosMeituanRecord.h"
+#include "PosMeituanSetForWSId.h"
+#include "PosMeituanSetWorkstation.h"
 #include "PosOpenFoodHistory.h"
+#include "PosPay.h"
 #include "PosPccodeTable.h"
 #include "PosPluModel.h"
 #include "PosPluTimeRule.h"
@@ -28,10 +37,18 @@
 #include "PosUserCfgUserRole.h"
 #include "PosUserRole.h"
 #include "PosVirtualStation.h"
+#include "QRCodeRSDto.h"
+#include "ReceiptEnterprise.h"
 #include "UserPosAuth.h"
 #include "UserPosAuthUserAuth.h"
+#include "WeChatPosMaster.h"
+#include "dto/KestroInvoiceInfo.h"
+#include "dto/POSInterfaceScanDto.h"
+#include "dto/PosCheckOutInfoDto.h"
 #include "dto/PosPluDto.h"
+#include "dto/PosReceiptListDto.h"
 #include "dto/QueryConditionDto.h"
+#include "dto/ScanPayInfoDto.h"
 #include "vo/CompressedResult.h"
 #include "vo/LocalStore.h"
 #include "vo/Locale.h"
@@ -52,14 +69,25 @@ const DescriptorOf kClasses[] = {
     &PosStation::descriptor,
     &PosVirtualStation::descriptor,
     &PosIp::descriptor,
+    &PosAccount::descriptor,
+    &PosPay::descriptor,
     &PosRes::descriptor,
+    &WeChatPosMaster::descriptor,
+    &PosCouponType::descriptor,
+    &PosCouponUserDetail::descriptor,
     &dto::PosPluDto::descriptor,
+    &dto::POSInterfaceScanDto::descriptor,
+    &dto::PosCheckOutInfoDto::descriptor,
     &UserPosAuth::descriptor,
     &UserPosAuthUserAuth::descriptor,
+    &PosHotelTransfer::descriptor,
     &PosOpenFoodHistory::descriptor,
     &PosPrinter::descriptor,
+    &ReceiptEnterprise::descriptor,
     &PosTableMap::descriptor,
+    &dto::PosReceiptListDto::descriptor,
     &dto::QueryConditionDto::descriptor,
+    &dto::KestroInvoiceInfo::descriptor,
     &PosTimingPluNote::descriptor,
     &PosPluTimeRule::descriptor,
     &PosHotPlu::descriptor,
@@ -79,6 +107,12 @@ const DescriptorOf kClasses[] = {
     &vo::LocaleXml::descriptor,
     &PosKitchenScreenMessage::descriptor,
     &PosPluModel::descriptor,
+    &QRCodeRSDto::descriptor,
+    &dto::ScanPayInfoDto::descriptor,
+    &PosMeituanRecord::descriptor,
+    &PosMeituanHexiaoRecord::descriptor,
+    &PosMeituanSetForWSId::descriptor,
+    &PosMeituanSetWorkstation::descriptor,
 };
 } // namespace
 

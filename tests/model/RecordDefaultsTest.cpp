@@ -3,6 +3,7 @@
 // at 0 rather than NaN, texts that start as "" or "0" on one record but absent on its
 // look-alike.
 #include "entity/BaseEntity.h"
+#include "entity/PosMeituanRecord.h"
 #include "entity/Record.h"
 #include "entity/RecordCatalog.h"
 
@@ -76,6 +77,34 @@ const std::vector<DefaultsCase>& cases()
         {"PosPluTimeRule", {}},
         {"PosTimingPluNote", {}},
         {"PosPluDto", {}},
+        // payments, accounts, coupons and receipts
+        {"PosPay", {}},
+        {"PosAccount", {}},
+        {"PosCouponType", {}},
+        {"PosCouponUserDetail", {}},
+        {"PosHotelTransfer", {}},
+        {"ReceiptEnterprise", {}},
+        // no base: the hotel pair is its own and starts absent, not "0"
+        {"QRCodeRSDto", {{"resultCode", int32(0)}, {"expireSeconds", int32(0)}, {"sceneId", int32(0)}}},
+        // createUser starts "" but modifyUser absent
+        {"PosReceiptListDto", {{"accnt", text("")}, {"pcrec", text("")}, {"tableno", text("")}, {"sta", text("")},
+                               {"companyName", text("")}, {"receiptNo", text("")}, {"remark", text("")},
+                               {"createUser", text("")}}},
+        {"PosCheckOutInfoDto", {{"payCode", text("")}, {"reason", text("")}, {"info1", text("")}, {"info2", text("")},
+                                {"cardNo", text("")}, {"masterId", text("")}, {"raccnt", text("")}, {"foliono", text("")},
+                                {"orderno", text("")}, {"sign", text("00000000000000000000")}, {"orgPayCode", text("")},
+                                {"passWord", text("")}, {"vipType", text("orvalen")}, {"issHotel", text("")}}},
+        {"ScanPayInfoDto", {}},
+        {"KestroInvoiceInfo", {}},  // sourceFlag too: the class texts only name its values
+        // outside-platform records
+        {"WeChatPosMaster", {}},
+        {"PosMeituanRecord", {{"hotelGroupId", text("0")}, {"hotelId", text("0")}, {"createUser", text("")},
+                              {"modifyUser", text("")}, {"isNeedPosAccount", boolean(false)}}},
+        {"PosMeituanHexiaoRecord", {{"hotelGroupId", text("0")}, {"hotelId", text("0")}, {"createUser", text("")},
+                                    {"modifyUser", text("")}}},
+        {"PosMeituanSetForWSId", {}},
+        {"PosMeituanSetWorkstation", {}},
+        {"POSInterfaceScanDto", {}},
     };
     return list;
 }
@@ -117,6 +146,8 @@ TEST(RecordDefaults, FreshRecordsAsJson)
         {"PosResLocal", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":"","gsts":0,"children":0,"lastnum":0})"},
         {"PosPrinter", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":""})"},
         {"PosHotPlu", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":""})"},
+        {"PosMeituanRecord", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":""})"},
+        {"PosMeituanHexiaoRecord", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":""})"},
     };
     for (const Case& c : cases) {
         const RecordDescriptor* d = RecordCatalog::byClassName(QString::fromUtf8(c.className));
@@ -125,4 +156,21 @@ TEST(RecordDefaults, FreshRecordsAsJson)
         ASSERT_TRUE(r) << c.className;
         EXPECT_EQ(r->toJson(), QString::fromUtf8(c.json)) << c.className;
     }
+}
+
+TEST(RecordDefaults, MeituanRecordsKeepTheirOwnAuditNamesAndLeaveTheBooleanOutOfJson)
+{
+    auto r = PosMeituanRecord::create();
+    const QStringList names = r->propertyNames();
+    EXPECT_TRUE(names.contains(QStringLiteral("createTime")));
+    EXPECT_TRUE(names.contains(QStringLiteral("modifyTime")));
+    EXPECT_FALSE(names.contains(QStringLiteral("createDatetime")));
+    EXPECT_FALSE(names.contains(QStringLiteral("modifyDatetime")));
+    EXPECT_EQ(r->recordDescriptor().idField(), nullptr);  // its own id carries no key tag
+
+    r->setIsNeedPosAccount(true);
+    r->setCouponEndTime(QStringLiteral("2024-03-05"));  // a text, not a date-time
+    r->setCreateTime(QDateTime(QDate(2024, 3, 5), QTime(1, 2, 3), Qt::UTC));
+    EXPECT_EQ(r->toJson(), QStringLiteral(R"({"hotelGroupId":"0","hotelId":"0","couponEndTime":"2024-03-05",)"
+                                          R"("createUser":"","createTime":"2024-03-05 09:02:03","modifyUser":""})"));
 }

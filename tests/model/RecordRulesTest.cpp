@@ -1,4 +1,6 @@
 // The rules that records state about their own fields, as case tables.
+#include "entity/PosMeituanSetForWSId.h"
+#include "entity/PosMeituanSetWorkstation.h"
 #include "entity/PosTableMap.h"
 #include "entity/PosUserRole.h"
 #include "entity/UserPosAuth.h"
@@ -127,4 +129,40 @@ TEST(TableRules, TileStateComparesStaAsANumber)
         entry->setSta(c.sta);
         EXPECT_EQ(entry->tableState(), c.state) << (c.sta ? c.sta->toStdString() : "<absent>");
     }
+}
+
+// ---- outside-platform records ----------------------------------------------------------------
+
+TEST(OutsidePlatformRules, ClassWideTextIsPerClassAndHeardOnlyOnTheClassChannel)
+{
+    EXPECT_EQ(PosMeituanSetForWSId::WSIDPCCODE(), QStringLiteral("WSIDPCCODE"));
+    EXPECT_EQ(PosMeituanSetWorkstation::WSIDPCCODE(), QStringLiteral("WSIDPCCODE"));
+
+    auto record = PosMeituanSetForWSId::create();
+    int recordHeard = 0;
+    record->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { ++recordHeard; });
+    std::vector<PropertyChangeEvent> classHeard;
+    auto& channel = PosMeituanSetForWSId::staticEventDispatcher();
+    const auto id = channel.addEventListener(PropertyChangeEvent::PROPERTY_CHANGE,
+                                             [&](const PropertyChangeEvent& e) { classHeard.push_back(e); });
+    int otherHeard = 0;
+    const auto otherId = PosMeituanSetWorkstation::staticEventDispatcher().addEventListener(
+        PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { ++otherHeard; });
+
+    PosMeituanSetForWSId::setWSIDPCCODE(QStringLiteral("P01"));
+    PosMeituanSetForWSId::setWSIDPCCODE(QStringLiteral("P01"));  // no real change
+    EXPECT_EQ(PosMeituanSetForWSId::WSIDPCCODE(), QStringLiteral("P01"));
+    EXPECT_EQ(PosMeituanSetWorkstation::WSIDPCCODE(), QStringLiteral("WSIDPCCODE"));
+    ASSERT_EQ(classHeard.size(), 1u);
+    EXPECT_EQ(classHeard[0].property, QStringLiteral("WSIDPCCODE"));
+    EXPECT_EQ(classHeard[0].oldValue, platform::core::Value(QStringLiteral("WSIDPCCODE")));
+    EXPECT_EQ(classHeard[0].newValue, platform::core::Value(QStringLiteral("P01")));
+    EXPECT_EQ(classHeard[0].source, nullptr);
+    EXPECT_EQ(recordHeard, 0);
+    EXPECT_EQ(otherHeard, 0);
+
+    // Put the class back as other tests find it.
+    PosMeituanSetForWSId::setWSIDPCCODE(QStringLiteral("WSIDPCCODE"));
+    channel.removeEventListener(PropertyChangeEvent::PROPERTY_CHANGE, id);
+    PosMeituanSetWorkstation::staticEventDispatcher().removeEventListener(PropertyChangeEvent::PROPERTY_CHANGE, otherId);
 }

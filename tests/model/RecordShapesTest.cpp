@@ -60,6 +60,25 @@ const Shape kShapes[] = {
     {"PosPluTimeRule",     "entity", "OperationInfo", true,  45, 52, "code",    "number2",         "com.orvalen.entity.PosPluTimeRule"},
     {"PosTimingPluNote",   "entity", "",              true,  14, 14, "accnt",   "number2",         "com.orvalen.entity.PosTimingPluNote"},
     {"PosPluDto",          "dto",    "",              false, 2,  2,  "list1",   "list2",           "com.orvalen.dto.PosPluDto"},
+    // payments, accounts, coupons and receipts
+    {"PosPay",              "entity", "OperationInfo", true,  37, 44, "accnt",                "dtlAccnt",              "com.orvalen.entity.PosPay"},
+    {"PosAccount",          "entity", "OperationInfo", true,  29, 36, "accnt",                "dtlAccnt",              "com.orvalen.entity.PosAccount"},
+    {"PosCouponType",       "entity", "OperationInfo", true,  19, 26, "code",                 "shift",                 "com.orvalen.entity.PosCouponType"},
+    {"PosCouponUserDetail", "entity", "OperationInfo", true,  23, 30, "couponCode",           "number2",               "com.orvalen.entity.PosCouponUserDetail"},
+    {"PosHotelTransfer",    "entity", "OperationInfo", true,  9,  16, "transferHotelGroupId", "transferHotelDescript", "com.orvalen.entity.PosHotelTransfer"},
+    {"ReceiptEnterprise",   "entity", "OperationInfo", true,  26, 33, "enterpriseName",       "defaultInfo",           "com.orvalen.entity.ReceiptEnterprise"},
+    {"QRCodeRSDto",         "entity", "",              true,  21, 21, "resultCode",           "createDatetime",        ""},
+    {"PosReceiptListDto",   "dto",    "",              true,  13, 13, "accnt",                "modifyUser",            "com.orvalen.dto.PosReceiptListDto"},
+    {"PosCheckOutInfoDto",  "dto",    "",              false, 18, 18, "payCode",              "issHotel",              "com.orvalen.dto.PosCheckOutInfoDto"},
+    {"ScanPayInfoDto",      "dto",    "",              false, 18, 18, "errorCode",            "payCode",               ""},
+    {"KestroInvoiceInfo",   "dto",    "",              true,  25, 25, "accnt",                "amountWithTax",         "com.orvalen.dto.KestroInvoiceInfo"},
+    // outside-platform records
+    {"WeChatPosMaster",          "entity", "OperationInfo", true,  61, 68, "accnt",        "stateFlag",        "com.orvalen.entity.WeChatPosMaster"},
+    {"PosMeituanRecord",         "entity", "BaseEntity",    true,  28, 28, "id",           "isNeedPosAccount", ""},
+    {"PosMeituanHexiaoRecord",   "entity", "BaseEntity",    true,  12, 12, "id",           "modifyTime",       ""},
+    {"PosMeituanSetForWSId",     "entity", "OperationInfo", true,  3,  10, "code",         "functionValue",    ""},
+    {"PosMeituanSetWorkstation", "entity", "OperationInfo", true,  3,  10, "code",         "functionValue",    ""},
+    {"POSInterfaceScanDto",      "dto",    "",              false, 12, 12, "hotel_out_id", "empno",            "com.orvalen.dto.POSInterfaceScanDto"},
 };
 // clang-format on
 
