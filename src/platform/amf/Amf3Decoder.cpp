@@ -226,8 +226,13 @@ Value Amf3Decoder::readObject(int depth)
     obj->className = traits->className;
     obj->properties.reserve(traits->sealed.size());
     PropertyIndex index;
-    for (const QString& name : traits->sealed)
-        index.set(obj->properties, name, readValue(depth + 1));
+    for (const QString& name : traits->sealed) {
+        Value v = readValue(depth + 1);
+        // A member without a name cannot be addressed or written back (in a dynamic object
+        // the empty name ends the members); its value is read and dropped.
+        if (!name.isEmpty())
+            index.set(obj->properties, name, std::move(v));
+    }
     if (traits->dynamic) {
         for (QString name = readString(); !name.isEmpty(); name = readString())
             index.set(obj->properties, name, readValue(depth + 1));

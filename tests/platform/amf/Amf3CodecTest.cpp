@@ -165,6 +165,18 @@ TEST(Amf3Codec, UnknownAliasKeepsItsNameAndTravelsBackUnchanged)
     EXPECT_EQ(encodeOk(v), bytes);
 }
 
+TEST(Amf3Codec, SealedMemberWithoutANameIsDropped)
+{
+    // Found by fuzzing: an anonymous object with a sealed member named "" could not travel
+    // back (in the dynamic form the empty name ends the members).
+    const QByteArray bytes = hex("0a 23 01 01 03") + utf("a") + hex("04 01 04 02");
+    Value v = decodeOk(bytes);
+    ASSERT_TRUE(v.isObject());
+    ASSERT_EQ(v.asObject()->properties.size(), 1u);
+    EXPECT_EQ(v.asObject()->get(QStringLiteral("a")), Value(2));
+    EXPECT_EQ(decodeOk(encodeOk(v)), v);
+}
+
 TEST(Amf3Codec, DynamicObjectKeepsMemberOrder)
 {
     const QByteArray bytes = hex("0a 0b 01 07") + utf("foo") + hex("06 07") + utf("bar") + hex("03") + utf("a") + hex("01 01");
