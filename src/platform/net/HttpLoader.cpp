@@ -46,7 +46,7 @@ bool isSecurityError(QNetworkReply::NetworkError e)
 
 } // namespace
 
-HttpLoader::HttpLoader(QObject* parent) : QObject(parent), _idleTimeoutMs(g_defaultIdleTimeoutMs) {}
+HttpLoader::HttpLoader(QObject* parent) : QObject(parent) {}
 
 HttpLoader::~HttpLoader()
 {
@@ -79,6 +79,7 @@ void HttpLoader::load(const HttpRequest& request)
     _status = 0;
     _statusSent = _openSent = _securityFault = false;
     _bytesTotal = 0;
+    _idleTimeoutMs = idleTimeoutMs();
     ++_generation;
 
     QUrl url(request.url, QUrl::StrictMode);

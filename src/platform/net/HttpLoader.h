@@ -13,8 +13,9 @@
 //
 // Idle time-out: when nothing arrives for idleTimeoutMs (measured on the runtime Clock through
 // the Scheduler), the load is closed and ends in one onIoError of kind Timeout; anything the
-// server sends later is dropped. 0 or less disables it. Each loader starts with the process
-// default, which the configuration sets.
+// server sends later is dropped. 0 or less disables it. A loader without a time-out of its
+// own takes the process default at each load(), so a default the configuration sets later
+// still reaches loaders made before.
 #include "HttpRequest.h"
 #include "NetError.h"
 #include "platform/util/AliveToken.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 #include <QNetworkReply>
 
@@ -41,8 +43,10 @@ public:
 
     DataFormat dataFormat() const { return _format; }
     void setDataFormat(DataFormat f) { _format = f; }
-    qint64 idleTimeoutMs() const { return _idleTimeoutMs; }
-    void setIdleTimeoutMs(qint64 ms) { _idleTimeoutMs = ms; }
+    // The loader's own time-out, or the process default when it has none.
+    qint64 idleTimeoutMs() const { return _ownIdleTimeoutMs.value_or(defaultIdleTimeoutMs()); }
+    void setIdleTimeoutMs(qint64 ms) { _ownIdleTimeoutMs = ms; }
+    void useDefaultIdleTimeout() { _ownIdleTimeoutMs.reset(); }
 
     // Starts a load; one still running is closed first (silently). A request that cannot be
     // sent (bad address, unsupported scheme) ends in onIoError on a later turn of the loop.
@@ -79,7 +83,8 @@ private:
     void idleExpired();
 
     DataFormat _format = DataFormat::Text;
-    qint64 _idleTimeoutMs;
+    std::optional<qint64> _ownIdleTimeoutMs;
+    qint64 _idleTimeoutMs = 0;  // in force for the load under way
     QPointer<QNetworkReply> _reply;
     QUrl _url;
     QByteArray _data;

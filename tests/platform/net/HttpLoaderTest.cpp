@@ -267,3 +267,30 @@ TEST_F(HttpLoaderTest, AnUntrustedCertificateIsASecurityError)
     EXPECT_EQ(server.requestCount(), 0);  // nothing was sent over the refused connection
     EXPECT_TRUE(loader.bytes().isEmpty());
 }
+
+TEST_F(HttpLoaderTest, TheProcessDefaultTimeOutAppliesAtEachLoad)
+{
+    FakeClock clock;
+    LoopbackHttpServer server;
+    server.route("/never", [](const auto&) { return Response::never(); });
+    const qint64 saved = HttpLoader::defaultIdleTimeoutMs();
+    HttpLoader loader;  // made before the default changes, as at start-up
+    HttpLoader::setDefaultIdleTimeoutMs(90000);
+    Recorder rec;
+    rec.attach(loader);
+    loader.load(HttpRequest(server.url("/never")));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount() == 1; }));
+    clock.advance(89999);
+    EXPECT_FALSE(rec.ended);
+    clock.advance(1);
+    EXPECT_EQ(rec.events.last(), "ioError");
+
+    // A time-out of 0 disables it: only the server (or close) can end that load.
+    loader.setIdleTimeoutMs(0);
+    loader.load(HttpRequest(server.url("/never")));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount() == 2; }));
+    clock.advance(10 * 90000);
+    EXPECT_EQ(rec.errors.size(), 1);
+    EXPECT_TRUE(loader.isLoading());
+    HttpLoader::setDefaultIdleTimeoutMs(saved);
+}
