@@ -7,7 +7,9 @@
 
 #include "support/QtPrint.h"
 
+#include <QHash>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace orvalen::entity;
 using platform::core::Value;
@@ -82,6 +84,34 @@ const Shape kShapes[] = {
 };
 // clang-format on
 
+// The own fields that are not texts, as "name:kind" separated by blanks; every other own field
+// of a class in the table above is a text.
+const std::pair<const char*, const char*> kNonTextFields[] = {
+    {"CompressedResult", "data:bytes"},
+    {"ROResult", "result:any"},
+    {"OperationVO", "count:real request:real response:real average:real"},
+    {"LocaleXml", "locale:record xml:xml"},
+    {"PosTableMap", "gsts:real inumber:real"},
+    {"PosPrinter", "available:bool"},
+    {"PosRes", "resDate:date-time bizDate:date-time"},
+    {"PosResLocal", "resDate:date-time bizDate:date-time gsts:int children:int lastnum:int"},
+    {"PosResLocalOrder", "logdate:date-time"},
+    {"PosKitchenScreenMessage", "bizDate:date-time"},
+    {"PosHotPlu", "bizDate:date-time number:real number1:real"},
+    {"PosTimingPluNote", "logdate:date-time date1:date-time"},
+    {"PosPluDto", "list1:list list2:list"},
+    {"PosPay", "bizDate:date-time logdate:date-time tbdate:date-time oldate:date-time"},
+    {"PosAccount", "bizDate:date-time logdate:date-time"},
+    {"PosCouponType", "date1:date-time date2:date-time date3:date-time"},
+    {"PosCouponUserDetail", "bizDate:date-time date1:date-time date2:date-time"},
+    {"QRCodeRSDto", "resultCode:int expireSeconds:int sceneId:int qrCodeByte:bytes req:any createDatetime:date-time"},
+    {"PosReceiptListDto", "createDatetime:date-time"},
+    {"KestroInvoiceInfo", "bizDate:date-time invoiceDate:date-time"},
+    {"WeChatPosMaster", "bizDate:date-time"},
+    {"PosMeituanRecord", "bizDate:date-time createTime:date-time modifyTime:date-time isNeedPosAccount:bool"},
+    {"PosMeituanHexiaoRecord", "createTime:date-time modifyTime:date-time"},
+};
+
 QString q(const char* s) { return QString::fromUtf8(s); }
 
 // A value of the field's kind that differs from a fresh record's, for the notification check.
@@ -131,5 +161,23 @@ TEST(RecordShapes, EachClassAsTheServerKnowsIt)
             ++changed;
         }
         EXPECT_EQ(heard, s.observable ? changed : 0);
+    }
+}
+
+TEST(RecordShapes, FieldKindsAsDeclared)
+{
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.className);
+        QHash<QString, QString> kinds;
+        for (const auto& [cls, list] : kNonTextFields)
+            if (q(cls) == q(s.className))
+                for (const QString& item : q(list).split(QLatin1Char(' ')))
+                    kinds.insert(item.section(QLatin1Char(':'), 0, 0), item.section(QLatin1Char(':'), 1));
+        const RecordDescriptor* d = RecordCatalog::byClassName(q(s.className));
+        ASSERT_NE(d, nullptr);
+        for (const QString& name : kinds.keys())
+            EXPECT_NE(d->field(name), nullptr) << name.toStdString();
+        for (const FieldDescriptor& f : d->ownFields())
+            EXPECT_EQ(fieldKindName(f.kind), kinds.value(f.name, QStringLiteral("text"))) << f.name.toStdString();
     }
 }
