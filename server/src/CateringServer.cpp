@@ -1,0 +1,285 @@
+#include "CateringServer.h"
+
+#include "AmfGateway.h"
+#include "BillBook.h"
+#include "BillOperations.h"
+#include "CodeCacheOperations.h"
+#include "CodeTables.h"
+#include "DemoDataLoader.h"
+#include "FaultInjector.h"
+#include "LoginCenter.h"
+#include "OperationDispatcher.h"
+#include "Organisation.h"
+#include "ResourceLibrary.h"
+#include "Rights.h"
+#include "ServerContext.h"
+#include "ServerDatabase.h"
+#include "SessionOperations.h"
+#include "SessionRegistry.h"
+#include "SystemOperations.h"
+
+#include "entity/RecordCatalog.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Uncaught.h"
+#include "platform/sql/SqlError.h"
+
+#include <QDir>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+namespace catering {
+
+using Status = QHttpServerResponder::StatusCode;
+
+namespace {
+
+const QStringList kContexts = {QStringLiteral("pos"), QStringLiteral("dalvex"), QStringLiteral("pos1"), QStringLiteral("dalvex1")};
+
+void writeText(QHttpServerResponder& r, const QByteArray& text, Status status = Status::Ok)
+{
+    r.write(text, QByteArrayLiteral("text/plain; charset=utf-8"), status);
+}
+
+void writeJson(QHttpServerResponder& r, const QJsonObject& o)
+{
+    r.write(QJsonDocument(o).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json; charset=utf-8"), Status::Ok);
+}
+
+// Form fields of a url-encoded body ("+" is a blank there).
+QUrlQuery formOf(const QHttpServerRequest& request)
+{
+    QByteArray body = request.body();
+    body.replace('+', "%20");
+    QUrlQuery form(QString::fromLatin1(body));
+    // Fields in the query string count too, so a client that posts them there is served.
+    for (const auto& item : request.query().queryItems(QUrl::FullyDecoded))
+        if (!form.hasQueryItem(item.first))
+            form.addQueryItem(item.first, item.second);
+    return form;
+}
+
+QString field(const QUrlQuery& form, const char* name) { return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); }
+
+} // namespace
+
+CateringServer::CateringServer(const Config& config, QObject* parent) : QObject(parent), _config(config)
+{
+    orvalen::entity::RecordCatalog::registerWireClasses();
+    if (!QDir().mkpath(config.dataDirectory))
+        throw std::runtime_error(QStringLiteral("cannot create the data folder %1").arg(config.dataDirectory).toStdString());
+    const QDir data(config.dataDirectory);
+    try {
+        _db = std::make_unique<ServerDatabase>(ServerDatabase::open(data.filePath(QStringLiteral("catering.db"))));
+    } catch (const platform::sql::SqlError& e) {
+        throw std::runtime_error(QStringLiteral("cannot open the store in %1: %2").arg(config.dataDirectory, e.message()).toStdString());
+    }
+    _hasher = std::make_unique<PasswordHasher>(config.hashCost);
+    _org = std::make_unique<Organisation>(*_db);
+    _codes = std::make_unique<CodeTables>(*_db);
+    _bills = std::make_unique<BillBook>(*_db, *_org, *_codes);
+    _rights = std::make_unique<Rights>(*_codes);
+    _sessions = std::make_unique<SessionRegistry>(*_db);
+    _login = std::make_unique<LoginCenter>(*_org, *_hasher);
+    _faults = std::make_unique<FaultInjector>(config.faultInjection);
+    _ctx = std::make_unique<ServerContext>(ServerContext{*_db, *_org, *_codes, *_bills, *_rights, *_sessions, *_login, *_faults});
+    _dispatcher = std::make_unique<OperationDispatcher>(*_ctx);
+    SessionOperations::install(*_dispatcher, *_ctx);
+    CodeCacheOperations::install(*_dispatcher, *_ctx);
+    BillOperations::install(*_dispatcher, *_ctx);
+    SystemOperations::install(*_dispatcher, *_ctx);
+    _gateway = std::make_unique<AmfGateway>(*_dispatcher, *_faults);
+
+    const bool firstStart = _db->isEmpty();
+    if (firstStart) {
+        DemoDataLoader loader(*_db, *_hasher);
+        try {
+            loader.loadFile(config.demoDataFile.isEmpty() ? DemoDataLoader::defaultFile() : config.demoDataFile);
+        } catch (const platform::sql::SqlError& e) {
+            throw std::runtime_error(QStringLiteral("demo data: %1").arg(e.message()).toStdString());
+        }
+    }
+
+    _resources = std::make_unique<ResourceLibrary>(data.filePath(QStringLiteral("pictures")));
+    for (const auto& row : _db->exec(QStringLiteral("SELECT id, hotel_group_id, code FROM hotel ORDER BY id")).rows) {
+        QList<ResourceLibrary::Dish> dishes;
+        for (const Properties& d : _codes->rows(QStringLiteral("PosPluAll"), row.at(1).toString(), row.at(0).toString()))
+            dishes.append({textOf(d, QStringLiteral("code")).value_or(QString()), textOf(d, QStringLiteral("descript")).value_or(QString()),
+                           textOf(d, QStringLiteral("descriptEn")).value_or(QString()),
+                           textOf(d, QStringLiteral("sortCode")).value_or(QString())});
+        _resources->setDishes(row.at(2).toString(), dishes);
+    }
+    if (firstStart && config.drawPicturesAtStart)
+        _resources->drawAll();
+
+    _http = std::make_unique<QHttpServer>();
+    installRoutes();
+}
+
+CateringServer::~CateringServer() = default;
+
+FaultInjector& CateringServer::faults() { return *_faults; }
+ServerDatabase& CateringServer::database() { return *_db; }
+Organisation& CateringServer::organisation() { return *_org; }
+SessionRegistry& CateringServer::sessions() { return *_sessions; }
+BillBook& CateringServer::bills() { return *_bills; }
+
+quint16 CateringServer::listen(const QHostAddress& address, quint16 port)
+{
+    _port = _http->listen(address, port);
+    return _port;
+}
+
+void CateringServer::installRoutes()
+{
+    QHttpServer& http = *_http;
+    const qint64 maxBytes = _config.maxRequestBytes;
+
+    for (const QString& ctx : kContexts) {
+        for (const char* path : {"/messagebroker/amf", "/messagebroker/amfsecure", "/messagebroker/amfpolling"}) {
+            http.route(QLatin1Char('/') + ctx + QLatin1String(path),
+                       [this, maxBytes](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                if (request.method() != QHttpServerRequest::Method::Post)
+                    return writeText(responder, "the remoting endpoint takes POST", Status::MethodNotAllowed);
+                if (request.body().size() > maxBytes)
+                    return writeText(responder, "request too large", Status::PayloadTooLarge);
+                AmfGateway::Reply reply;
+                platform::core::guarded([&] { reply = _gateway->handle(request.body(), request.value(QByteArrayLiteral("userDto"))); });
+                if (reply.body.isEmpty() && reply.httpStatus == 200) {
+                    reply.httpStatus = 500;
+                    reply.contentType = "text/plain; charset=utf-8";
+                    reply.body = "internal error";
+                }
+                if (reply.delayMs <= 0)
+                    return responder.write(reply.body, reply.contentType, Status(reply.httpStatus));
+                // An injected delay: the answer leaves later, the server keeps serving meanwhile.
+                auto later = std::make_shared<QHttpServerResponder>(std::move(responder));
+                platform::core::Scheduler::instance().callLater(reply.delayMs, this, [later, reply] {
+                    later->write(reply.body, reply.contentType, Status(reply.httpStatus));
+                });
+            });
+        }
+
+        http.route(QLatin1Char('/') + ctx + QStringLiteral("/loginCenter"),
+                   [this, maxBytes](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            if (request.body().size() > maxBytes)
+                return writeText(responder, "request too large", Status::PayloadTooLarge);
+            const QUrlQuery form = formOf(request);
+            QString reply;
+            try {
+                _db->inTransaction([&] {
+                    reply = _login->login(field(form, "userName"), field(form, "password"), field(form, "typeCode"), field(form, "type"));
+                });
+            } catch (const ServiceFault& f) {
+                reply = LoginCenter::faultReply(f);
+            } catch (const std::exception& e) {
+                reply = LoginCenter::faultReply(ServiceFault(QStringLiteral("1"), QStringLiteral("登录失败"), QString::fromUtf8(e.what()), true));
+            }
+            writeText(responder, reply.toUtf8());
+        });
+
+        http.route(QLatin1Char('/') + ctx + QStringLiteral("/TestServlet"),
+                   [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            bool ok = false;
+            int kb = request.query().queryItemValue(QStringLiteral("size")).toInt(&ok);
+            if (!ok || kb <= 0)
+                kb = 1;
+            kb = std::min(kb, _config.maxTestServletKb);
+            responder.write(QByteArray(qsizetype(kb) * 1024, 'x'),
+                            {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/plain")},
+                             {QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}},
+                            Status::Ok);
+        });
+
+        http.route(QLatin1Char('/') + ctx + QStringLiteral("/supported/app/version"),
+                   [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const QJsonObject update = QJsonDocument::fromJson(_db->meta(QStringLiteral("update")).toUtf8()).object();
+            QJsonObject o;
+            o.insert(QStringLiteral("appcode"), request.query().queryItemValue(QStringLiteral("appcode")));
+            o.insert(QStringLiteral("version"), _db->meta(QStringLiteral("supportedVersion"), QStringLiteral("1.0.0")));
+            o.insert(QStringLiteral("navigateurl"), update.value(QStringLiteral("navigateURL")).toString());
+            writeJson(responder, o);
+        });
+
+        http.route(QLatin1Char('/') + ctx + QStringLiteral("/posSource/getPosVersion.do"), [this](QHttpServerResponder&& responder) {
+            writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 0},
+                                             {QStringLiteral("result"), _db->meta(QStringLiteral("resourceVersion"), QStringLiteral("2.4.6"))}});
+        });
+
+        http.route(QLatin1Char('/') + ctx + QStringLiteral("/posSource/findPicResource.do"),
+                   [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const QString hotel = request.query().queryItemValue(QStringLiteral("hotelCode"), QUrl::FullyDecoded).trimmed().toUpper();
+            if (!_org->hotelByCode(hotel))
+                return writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 1}, {QStringLiteral("message"), QStringLiteral("酒店代码不存在")}});
+            writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 0},
+                                             {QStringLiteral("result"), QJsonArray::fromStringList(_resources->pictureNames(hotel))}});
+        });
+    }
+
+    http.route(QStringLiteral("/pluPhoto/assets.zip"), [this](QHttpServerResponder&& responder) {
+        const QByteArray zip = _resources->package();
+        if (zip.isEmpty())
+            return writeText(responder, "the package could not be built", Status::InternalServerError);
+        responder.write(zip, QByteArrayLiteral("application/zip"), Status::Ok);
+    });
+    http.route(QStringLiteral("/pluPhoto/assetsupdate.xml"), [this](QHttpServerResponder&& responder) {
+        const QString version = _db->meta(QStringLiteral("resourceVersion"), QStringLiteral("2.4.6"));
+        const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<update xmlns=\"http://ns.talvero.example/assets\">"
+                                           "<versionNumber>%1</versionNumber><versionLabel>%1</versionLabel>"
+                                           "<description>菜品图片与界面图片</description><url>assets.zip</url></update>\n")
+                                .arg(version.toHtmlEscaped());
+        responder.write(xml.toUtf8(), QByteArrayLiteral("application/xml; charset=utf-8"), Status::Ok);
+    });
+    http.route(QStringLiteral("/pluPhoto/<arg>/<arg>"), [this](const QString& hotel, const QString& name, QHttpServerResponder&& responder) {
+        const auto bytes = hotel == QLatin1String("app") ? _resources->interfaceImage(name) : _resources->picture(hotel, name, false);
+        if (!bytes)
+            return writeText(responder, "no such picture", Status::NotFound);
+        responder.write(*bytes, name.endsWith(QLatin1String(".png")) ? QByteArrayLiteral("image/png") : QByteArrayLiteral("image/jpeg"), Status::Ok);
+    });
+    http.route(QStringLiteral("/pluPhoto/<arg>/middlePic/<arg>"),
+               [this](const QString& hotel, const QString& name, QHttpServerResponder&& responder) {
+        const auto bytes = _resources->picture(hotel, name, true);
+        if (!bytes)
+            return writeText(responder, "no such picture", Status::NotFound);
+        responder.write(*bytes, QByteArrayLiteral("image/jpeg"), Status::Ok);
+    });
+    http.route(QStringLiteral("/update/<arg>/<arg>/version.json"),
+               [this](const QString& appId, const QString& version, QHttpServerResponder&& responder) {
+        const QJsonObject update = QJsonDocument::fromJson(_db->meta(QStringLiteral("update")).toUtf8()).object();
+        QJsonObject o;
+        o.insert(QStringLiteral("appVersion"), update.value(QStringLiteral("appVersion")).toString(version));
+        o.insert(QStringLiteral("profileVersion"), update.value(QStringLiteral("profileVersion")).toString(QStringLiteral("2024")));
+        o.insert(QStringLiteral("descript"), update.value(QStringLiteral("descript")).toString());
+        o.insert(QStringLiteral("navigateURL"), update.value(QStringLiteral("navigateURL")).toString());
+        Q_UNUSED(appId);
+        writeJson(responder, o);
+    });
+
+    if (_config.faultInjection) {
+        http.route(QStringLiteral("/test/fault-injection"), [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const QJsonObject o = QJsonDocument::fromJson(request.body()).object();
+            Injection in;
+            const QString kind = o.value(QStringLiteral("kind")).toString(QStringLiteral("fault"));
+            in.kind = kind == QLatin1String("delay") ? Injection::Kind::Delay
+                    : kind == QLatin1String("drop")  ? Injection::Kind::DropSession
+                                                     : Injection::Kind::Fault;
+            in.destination = o.value(QStringLiteral("destination")).toString();
+            in.operation = o.value(QStringLiteral("operation")).toString();
+            in.faultCode = o.value(QStringLiteral("faultCode")).toString(in.faultCode);
+            in.faultString = o.value(QStringLiteral("faultString")).toString(in.faultString);
+            in.faultDetail = o.value(QStringLiteral("faultDetail")).toString(in.faultDetail);
+            in.business = o.value(QStringLiteral("business")).toBool(true);
+            in.delayMs = qint64(o.value(QStringLiteral("delayMs")).toDouble(0));
+            if (in.operation.isEmpty())
+                return writeText(responder, "an operation is needed", Status::BadRequest);
+            _faults->arm(in);
+            writeText(responder, "armed");
+        });
+    }
+}
+
+} // namespace catering

@@ -1,0 +1,86 @@
+#pragma once
+// The stand-in catering server: the store, the business side and the HTTP routes on one
+// QHttpServer, all on the application's thread.
+//
+// Routes (each catering context "pos", "dalvex" and the training forms "pos1", "dalvex1"):
+//   /<ctx>/messagebroker/amf (also amfsecure, amfpolling)  the remoting endpoint
+//   /<ctx>/loginCenter                                     the central login form
+//   /<ctx>/TestServlet?size=KB                             the speed test
+//   /<ctx>/supported/app/version?appcode=..                the supported client version
+//   /<ctx>/posSource/getPosVersion.do, findPicResource.do  resource version and picture list
+//   /pluPhoto/assets.zip, /pluPhoto/assetsupdate.xml, /pluPhoto/<hotel>/[middlePic/]<name>
+//   /update/<appId>/<version>/version.json                  the update notice
+//   /test/fault-injection                                  only when fault injection is on
+#include "PasswordHasher.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QHttpServer;
+
+namespace catering {
+
+class ServerDatabase;
+class Organisation;
+class CodeTables;
+class BillBook;
+class Rights;
+class SessionRegistry;
+class LoginCenter;
+class FaultInjector;
+class OperationDispatcher;
+class AmfGateway;
+class ResourceLibrary;
+struct ServerContext;
+
+class CateringServer : public QObject {
+    Q_OBJECT
+public:
+    struct Config {
+        QString dataDirectory;         // created when missing
+        QString demoDataFile;          // "" = the shipped demo data
+        bool faultInjection = false;
+        PasswordHasher::Cost hashCost = PasswordHasher::Cost::Interactive;
+        bool drawPicturesAtStart = true;  // tests leave the drawing to the first request
+        qint64 maxRequestBytes = 8 * 1024 * 1024;
+        int maxTestServletKb = 10240;
+    };
+
+    // Opens (and on first start fills) the data folder. Throws std::runtime_error with a
+    // readable message when the folder or its store cannot be used.
+    explicit CateringServer(const Config& config, QObject* parent = nullptr);
+    ~CateringServer() override;
+
+    // The port listened on (the one chosen when `port` is 0), or 0 when listening failed.
+    quint16 listen(const QHostAddress& address, quint16 port);
+    quint16 port() const { return _port; }
+
+    FaultInjector& faults();
+    ServerDatabase& database();
+    Organisation& organisation();
+    SessionRegistry& sessions();
+    BillBook& bills();
+
+private:
+    void installRoutes();
+    Config _config;
+    std::unique_ptr<ServerDatabase> _db;
+    std::unique_ptr<PasswordHasher> _hasher;
+    std::unique_ptr<Organisation> _org;
+    std::unique_ptr<CodeTables> _codes;
+    std::unique_ptr<BillBook> _bills;
+    std::unique_ptr<Rights> _rights;
+    std::unique_ptr<SessionRegistry> _sessions;
+    std::unique_ptr<LoginCenter> _login;
+    std::unique_ptr<FaultInjector> _faults;
+    std::unique_ptr<ServerContext> _ctx;
+    std::unique_ptr<OperationDispatcher> _dispatcher;
+    std::unique_ptr<AmfGateway> _gateway;
+    std::unique_ptr<ResourceLibrary> _resources;
+    std::unique_ptr<QHttpServer> _http;
+    quint16 _port = 0;
+};
+
+} // namespace catering
