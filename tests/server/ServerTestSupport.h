@@ -1,0 +1,86 @@
+#pragma once
+// A catering server on loopback in a temporary data folder, and a small AMF client that talks
+// to it the way the remoting channel does: one packet per call, the session record in the
+// message's "userDto" header.
+#include "CateringServer.h"
+#include "Records.h"
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+namespace catering::test {
+
+struct HttpReply {
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+};
+
+class ServerFixture {
+public:
+    explicit ServerFixture(bool faultInjection = true, const QString& demoFile = QString());
+    ~ServerFixture();
+
+    CateringServer& server() { return *_server; }
+    QString baseUrl() const;  // "http://127.0.0.1:<port>/"
+    QString dataPath() const { return _dir.path(); }
+
+    HttpReply get(const QString& path);
+    HttpReply post(const QString& path, const QByteArray& body, const QByteArray& contentType = "application/x-www-form-urlencoded",
+                   const QList<std::pair<QByteArray, QByteArray>>& headers = {});
+
+private:
+    HttpReply run(QNetworkReply* reply);
+    QTemporaryDir _dir;
+    std::unique_ptr<CateringServer> _server;
+    QNetworkAccessManager _net;
+};
+
+// What one remote call answered.
+struct CallReply {
+    bool fault = false;
+    Value result;        // the operation's result on success
+    Value message;       // the whole acknowledge or error message
+    QString faultCode;
+    QString faultString;
+    QString faultDetail;
+    QString from;        // extendedData.from
+    QString bizType;
+};
+
+class AmfClient {
+public:
+    AmfClient(ServerFixture& fixture, const QString& context = QStringLiteral("pos")) : _fx(fixture), _context(context) {}
+
+    // The channel's ping.
+    Value ping();
+    CallReply call(const QString& destination, const QString& operation, std::vector<Value> args = {});
+
+    // The central login and the application login; the session record is kept for later calls.
+    QString loginCenter(const QString& user, const QString& password, const QString& hotel = QStringLiteral("TLV01"));
+    CallReply login(const QString& user, const QString& password, const QString& mac = QStringLiteral("AA-BB-CC-00-00-01"));
+
+    void setUserDto(const Value& dto);
+    const Value& userDto() const { return _userDto; }
+    QString userDtoJson() const { return _userDtoJson; }
+    void clearSession() { _userDto = Value(); _userDtoJson.clear(); }
+
+    // Raw packet to the endpoint.
+    HttpReply postPacket(const QByteArray& bytes);
+
+private:
+    ServerFixture& _fx;
+    QString _context;
+    Value _userDto;
+    QString _userDtoJson;
+};
+
+// The JSON text of a record as the client's toJson writes it (dates "yyyy-MM-dd HH:mm:ss" in UTC+8).
+QString recordJson(const Value& record);
+// Inflates and decodes a compressed code-table payload.
+std::vector<Value> decodeTable(const Value& bytes);
+
+} // namespace catering::test
