@@ -266,9 +266,11 @@ void SmtpClient::sendLine(const QByteArray& line, bool secret)
 void SmtpClient::onReadable()
 {
     const quint64 session = _session;
+    // A handler called from handleReply may destroy this client or start another mail.
+    const std::weak_ptr<const void> alive = _alive.watch();
     _buffer += _socket->readAll();
     // Replies are lines "ddd-text" (more follow) and "ddd text" (the last).
-    while (_session == session && _socket) {
+    while (!alive.expired() && _session == session && _socket) {
         const qsizetype nl = _buffer.indexOf('\n');
         if (nl < 0) {
             if (_buffer.size() > 64 * 1024)

@@ -27,9 +27,10 @@ void NativeProcess::release()
     QObject::disconnect(_process.get(), nullptr, nullptr, nullptr);
     if (_process->state() != QProcess::NotRunning) {
         _process->kill();
-        _process->waitForFinished(1000);
+        _process->waitForFinished(1000);  // reaps it: no zombie left behind
     }
-    _process.reset();
+    // Deleted later: this may run inside one of the process object's own notices.
+    _process.release()->deleteLater();
 }
 
 bool NativeProcess::start(const QString& program, const QStringList& arguments, const QString& workingDirectory)

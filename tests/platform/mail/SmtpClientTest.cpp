@@ -285,3 +285,23 @@ TEST(SmtpMessage, LongSubjectsFoldIntoWordsThatEachDecode)
     }
     EXPECT_EQ(decoded, subject);
 }
+
+TEST_F(SmtpClientTest, AHandlerMayDestroyTheClientOrSendAgain)
+{
+    FakeSmtpServer server({});
+    auto client = std::make_unique<SmtpClient>();
+    int successes = 0;
+    client->send(settingsFor(server), sampleMail(), [&] { ++successes; client.reset(); }, [](const SmtpError&) {});
+    ASSERT_TRUE(waitUntil([&] { return !client; }));
+    EXPECT_EQ(successes, 1);
+
+    // A second mail from inside the first one's success handler goes out too.
+    SmtpClient again;
+    int sent = 0;
+    again.send(settingsFor(server), sampleMail(), [&] {
+        ++sent;
+        again.send(settingsFor(server), sampleMail(), [&] { ++sent; }, [](const SmtpError&) {});
+    }, [](const SmtpError&) {});
+    ASSERT_TRUE(waitUntil([&] { return sent == 2; }));
+    EXPECT_GE(server.sessions(), 3);
+}

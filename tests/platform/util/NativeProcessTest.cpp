@@ -90,3 +90,20 @@ TEST(NativeProcess, AMissingProgramIsOneErrorAndDestroyingKillsARunningOne)
     }
     EXPECT_NE(::kill(pid_t(pid), 0), 0);  // gone (and reaped) with its owner
 }
+
+TEST(NativeProcess, AHandlerMayDestroyItsProcess)
+{
+    const QString cat = tool("cat");
+    if (cat.isEmpty())
+        GTEST_SKIP() << "no cat";
+    auto p = std::make_unique<NativeProcess>();
+    int pieces = 0;
+    p->onStandardOutput = [&](const QByteArray&) {
+        ++pieces;
+        p.reset();
+    };
+    ASSERT_TRUE(p->start(cat));
+    p->writeInput("x\n");
+    ASSERT_TRUE(waitUntil([&] { return !p; }));
+    EXPECT_EQ(pieces, 1);
+}
