@@ -1,5 +1,7 @@
 #include "platform/runtime/HeadlessStage.h"
 
+#include "platform/events/Keyboard.h"
+
 namespace platform::runtime {
 
 HeadlessStage::HeadlessStage(int width, int height, bool startFrames) : StageDriver(width, height)
@@ -23,6 +25,10 @@ void HeadlessStage::tap(int id, double x, double y)
 void HeadlessStage::typeText(const QString& text)
 {
     for (QChar ch : text) {
+        if (ch == QLatin1Char('\n')) {
+            pressKey(events::Keyboard::ENTER);
+            continue;
+        }
         const uint code = ch.unicode();
         const uint keyCode = ch.isLetter() && code < 128 ? ch.toUpper().unicode() : code;
         keyDown(keyCode, code);

@@ -1,0 +1,401 @@
+#include "platform/core/Clock.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/TextField.h"
+#include "platform/events/Event.h"
+#include "platform/events/FocusEvent.h"
+#include "platform/events/Keyboard.h"
+#include "platform/runtime/HeadlessStage.h"
+#include "support/QtPrint.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+using namespace platform::display;
+using platform::core::FakeClock;
+using platform::events::Event;
+using platform::events::FocusEvent;
+using platform::events::Keyboard;
+using platform::runtime::HeadlessStage;
+using platform::runtime::KeyModifiers;
+
+namespace {
+
+struct Field : ::testing::Test {
+    FakeClock clock;
+    HeadlessStage h{300, 200, false};
+    std::shared_ptr<TextField> field = std::make_shared<TextField>();
+    int changes = 0;
+    Field()
+    {
+        field->setType("input");
+        field->setX(10);
+        field->setY(10);
+        field->setWidth(200);
+        field->setHeight(24);
+        h.stage().addChild(field);
+        field->addEventListener(Event::CHANGE, [this](Event&) { ++changes; });
+    }
+    ~Field() override { platform::core::Scheduler::instance().clear(); }
+    void focus() { h.stage().setFocus(field.get()); }
+    void key(uint code, bool ctrl = false, bool shift = false) { h.pressKey(code, KeyModifiers{ctrl, false, shift}); }
+};
+
+int countPixels(const QImage& img, const QRect& area, const std::function<bool(QColor)>& test)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(img.pixelColor(x, y)))
+                ++n;
+    return n;
+}
+
+QRect inkBounds(const QImage& img, const std::function<bool(QColor)>& test)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (test(img.pixelColor(x, y)))
+                r = r.isNull() ? QRect(x, y, 1, 1) : r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
+bool dark(QColor c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; }
+
+} // namespace
+
+TEST_F(Field, TypingAsciiAndChineseThroughTheInputMethod)
+{
+    h.click(20, 20);  // a press on an input field gives it the focus
+    ASSERT_EQ(h.stage().focus(), field.get());
+    h.typeText("ab");
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(changes, 2);
+    const double before = field->textWidth();
+    h.inputMethodPreedit("ni");  // shown at the caret, not yet text
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(field->preeditText(), "ni");
+    EXPECT_GT(field->textWidth(), before);
+    EXPECT_EQ(changes, 2);
+    h.inputMethodCommit(QString::fromUtf8("你"));
+    EXPECT_EQ(field->text(), QString::fromUtf8("ab你"));
+    EXPECT_EQ(field->preeditText(), "");
+    EXPECT_EQ(field->caretIndex(), 3);
+    EXPECT_EQ(changes, 3);
+    // A commit lands at the caret, wherever it is.
+    key(Keyboard::HOME);
+    h.inputMethodCommit(QString::fromUtf8("好"));
+    EXPECT_EQ(field->text(), QString::fromUtf8("好ab你"));
+}
+
+TEST_F(Field, RestrictRangesExclusionsAndEscapes)
+{
+    struct Row { const char* restrict; const char* typed; const char* expected; };
+    const Row rows[] = {
+        {"0-9", "a1b2.3", "123"},
+        {"0-9.", "12.5x", "12.5"},
+        {"^0-9", "a1b2", "ab"},
+        {"A-Z^Q", "AQZq", "AZ"},
+        {"a-z\\-", "a-b_", "a-b"},
+        {"\\^a", "^ab", "^a"},
+        {"", "abc", ""},  // an empty set lets nothing through
+    };
+    focus();
+    for (const Row& r : rows) {
+        field->setText("");
+        field->setRestrict(QString::fromUtf8(r.restrict));
+        h.typeText(QString::fromUtf8(r.typed));
+        EXPECT_EQ(field->text(), QString::fromUtf8(r.expected)) << "restrict " << r.restrict;
+    }
+    field->setRestrict(std::nullopt);
+    field->setText("");
+    h.typeText("any 中");
+    EXPECT_EQ(field->text(), QString::fromUtf8("any 中"));
+}
+
+TEST_F(Field, MaxCharsLimitsTypingButNotCode)
+{
+    focus();
+    field->setMaxChars(3);
+    h.typeText("abcdef");
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_EQ(changes, 3);
+    h.inputMethodCommit(QString::fromUtf8("中文"));
+    EXPECT_EQ(field->text(), "abc");
+    field->setSelection(1, 3);  // typing over a selection frees its room
+    h.inputMethodCommit(QString::fromUtf8("中文字"));
+    EXPECT_EQ(field->text(), QString::fromUtf8("a中文"));
+    field->setText("longer than three");
+    EXPECT_EQ(field->length(), 17);
+}
+
+TEST_F(Field, PasswordTextIsNeverDrawnNorCopied)
+{
+    auto shown = std::make_shared<TextField>();
+    shown->setWidth(200);
+    shown->setHeight(24);
+    shown->setX(10);
+    shown->setY(100);
+    h.stage().addChild(shown);
+    field->setDisplayAsPassword(true);
+    field->setText("abc");
+    shown->setText("***");
+    QImage img = h.render();
+    // The password field looks exactly like a field showing "***".
+    EXPECT_EQ(img.copy(10, 10, 200, 24), img.copy(10, 100, 200, 24));
+    EXPECT_GT(countPixels(img, QRect(10, 10, 200, 24), dark), 0);
+    focus();
+    QGuiApplication::clipboard()->setText("before");
+    key(Keyboard::A, true);
+    key(Keyboard::C, true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+TEST_F(Field, SelectionReplaceCaretMovesAndDeletes)
+{
+    focus();
+    h.typeText("hello");
+    field->setSelection(1, 3);
+    h.typeText("X");
+    EXPECT_EQ(field->text(), "hXlo");
+    EXPECT_EQ(field->caretIndex(), 2);
+    struct Step { uint key; bool shift; const char* text; int begin, end; };
+    const Step steps[] = {
+        {Keyboard::LEFT, false, "hXlo", 1, 1},
+        {Keyboard::BACKSPACE, false, "Xlo", 0, 0},
+        {Keyboard::BACKSPACE, false, "Xlo", 0, 0},  // at the start: nothing
+        {Keyboard::END, false, "Xlo", 3, 3},
+        {Keyboard::LEFT, true, "Xlo", 2, 3},
+        {Keyboard::LEFT, true, "Xlo", 1, 3},
+        {Keyboard::DELETE, false, "X", 1, 1},
+        {Keyboard::HOME, false, "X", 0, 0},
+        {Keyboard::DELETE, false, "", 0, 0},
+        {Keyboard::DELETE, false, "", 0, 0},
+    };
+    for (const Step& s : steps) {
+        key(s.key, false, s.shift);
+        EXPECT_EQ(field->text(), s.text) << "key " << s.key;
+        EXPECT_EQ(field->selectionBeginIndex(), s.begin) << "key " << s.key;
+        EXPECT_EQ(field->selectionEndIndex(), s.end) << "key " << s.key;
+    }
+    // Code edits keep the field's selection sensible and send nothing.
+    const int before = changes;
+    field->setText("abcd");
+    field->replaceText(0, 2, "Z");
+    EXPECT_EQ(field->text(), "Zcd");
+    field->setSelection(1, 2);
+    field->replaceSelectedText("__");
+    EXPECT_EQ(field->text(), "Z__d");
+    EXPECT_EQ(field->caretIndex(), 3);
+    field->appendText("!");
+    EXPECT_EQ(field->text(), "Z__d!");
+    EXPECT_EQ(changes, before);
+}
+
+TEST_F(Field, CopyCutAndPaste)
+{
+    focus();
+    h.typeText("abc");
+    key(Keyboard::A, true);
+    key(Keyboard::C, true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc");
+    key(Keyboard::END);
+    key(Keyboard::V, true);
+    EXPECT_EQ(field->text(), "abcabc");
+    field->setSelection(0, 3);
+    key(Keyboard::X, true);
+    EXPECT_EQ(field->text(), "abc");
+    QGuiApplication::clipboard()->setText("x\ny");  // a single-line field drops line breaks
+    key(Keyboard::V, true);
+    EXPECT_EQ(field->text(), "xyabc");
+    EXPECT_EQ(changes, 3 + 3);
+}
+
+TEST_F(Field, ChangeOnlyForUserEditsAndMultilineEnter)
+{
+    focus();
+    field->setText("code");
+    field->appendText(" more");
+    EXPECT_EQ(changes, 0);
+    key(Keyboard::ENTER);  // single line: nothing
+    EXPECT_EQ(field->text(), "code more");
+    field->setMultiline(true);
+    key(Keyboard::END);
+    h.typeText("\nx");
+    EXPECT_EQ(field->text(), "code more\nx");
+    EXPECT_EQ(changes, 2);
+    // A dynamic field takes no typing at all.
+    field->setType("dynamic");
+    h.typeText("zz");
+    EXPECT_EQ(field->text(), "code more\nx");
+    // "\r" from code is a line break too.
+    field->setText("a\r\nb\rc");
+    EXPECT_EQ(field->text(), "a\nb\nc");
+    EXPECT_EQ(field->numLines(), 3);
+}
+
+TEST_F(Field, FocusThroughTheStageAndByClicking)
+{
+    QStringList log;
+    field->addEventListener(FocusEvent::FOCUS_IN, [&](Event&) { log << "in"; });
+    field->addEventListener(FocusEvent::FOCUS_OUT, [&](Event&) { log << "out"; });
+    focus();
+    EXPECT_TRUE(field->hasFocus());
+    h.stage().setFocus(nullptr);
+    EXPECT_FALSE(field->hasFocus());
+    h.click(50, 20);
+    EXPECT_TRUE(field->hasFocus());
+    h.click(250, 150);  // the empty stage
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(log, QStringList({"in", "out", "in", "out"}));
+    h.typeText("lost");  // nobody has the focus: nothing typed
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(Field, CaretBlinksOnTheClock)
+{
+    focus();
+    EXPECT_TRUE(field->caretShown());
+    clock.advance(500);
+    EXPECT_FALSE(field->caretShown());
+    clock.advance(500);
+    EXPECT_TRUE(field->caretShown());
+    clock.advance(250);
+    h.typeText("a");  // an edit shows it again at once
+    EXPECT_TRUE(field->caretShown());
+    clock.advance(499);
+    EXPECT_TRUE(field->caretShown());
+    // Drawn as a dark one-pixel bar after the text.
+    QImage img = h.render();
+    const QRect caretArea(10 + 2 + int(field->textWidth()) - 1, 12, 4, 14);
+    EXPECT_GT(countPixels(img, caretArea, dark), 8);
+    h.stage().setFocus(nullptr);
+    EXPECT_FALSE(field->caretShown());
+}
+
+TEST(TextMeasure, KnownStringsAndTheGutter)
+{
+    // The stand-in CJK face at 12 px, unhinted: fixed figures.
+    struct Row { const char* text; double width; double height; int lines; };
+    const Row rows[] = {
+        {"", 0, 0, 1},
+        {"a", 6.3594, 14.0625, 1},
+        {"abc", 18.9375, 14.0625, 1},
+        {"中文", 24.0, 14.0625, 1},
+        {"Hello World", 63.4688, 14.0625, 1},
+        {"ab\ncd\nef", 13.3906, 3 * 14.0625, 3},
+    };
+    for (const Row& r : rows) {
+        TextField t;
+        t.setText(QString::fromUtf8(r.text));
+        EXPECT_NEAR(t.textWidth(), r.width, 0.01) << r.text;
+        EXPECT_NEAR(t.textHeight(), r.height, 0.01) << r.text;
+        EXPECT_EQ(t.numLines(), r.lines) << r.text;
+    }
+    // Leading adds between lines only; autoSize fits text + 4 and keeps its anchor.
+    TextField t;
+    TextFormat f;
+    f.size = 20;
+    f.leading = 3;
+    t.setDefaultTextFormat(f);
+    t.setText("a\nb");
+    EXPECT_NEAR(t.textHeight(), 2 * 23.4531 + 3, 0.01);
+    t.setX(100);
+    t.setAutoSize("right");
+    t.setText("abc");
+    EXPECT_EQ(t.width(), std::ceil(t.textWidth() + 4));
+    EXPECT_EQ(t.height(), std::ceil(t.textHeight() + 4));
+    EXPECT_NEAR(t.x() + t.width(), 200, 0.01);  // the right edge stayed where it was
+    // Word wrap needs a width; a missing face falls back to the CJK face with the same size.
+    TextField w;
+    w.setWidth(40);
+    w.setWordWrap(true);
+    w.setText("one two three");
+    EXPECT_GE(w.numLines(), 3);
+    EXPECT_EQ(w.getLineText(0), "one ");
+    TextField missing;
+    TextFormat face;
+    face.font = "No Such Face";
+    missing.setDefaultTextFormat(face);
+    missing.setText("abc");
+    EXPECT_NEAR(missing.textWidth(), 18.9375, 0.01);
+}
+
+TEST(TextRender, HtmlSubsetOnPixels)
+{
+    HeadlessStage h(300, 160, false);
+    auto plain = std::make_shared<TextField>();
+    auto bold = std::make_shared<TextField>();
+    for (auto& f : {plain, bold}) {
+        f->setWidth(300);
+        f->setHeight(30);
+        h.stage().addChild(f);
+    }
+    bold->setY(30);
+    plain->setHtmlText("<font size=\"16\">Bold text</font>");
+    bold->setHtmlText("<font size=\"16\"><b>Bold text</b></font>");
+    auto colour = std::make_shared<TextField>();
+    colour->setY(60);
+    colour->setWidth(300);
+    colour->setHeight(30);
+    colour->setHtmlText("<p>black <font color=\"#FF0000\" size=\"24\">RED</font></p>");
+    auto right = std::make_shared<TextField>();
+    right->setY(100);
+    right->setWidth(300);
+    right->setHeight(30);
+    right->setHtmlText("<p align=\"right\">end</p>");
+    h.stage().addChild(colour);
+    h.stage().addChild(right);
+
+    QImage img = h.render();
+    const int plainInk = countPixels(img, QRect(0, 0, 300, 30), dark);
+    const int boldInk = countPixels(img, QRect(0, 30, 300, 30), dark);
+    EXPECT_GT(boldInk, plainInk * 1.2) << plainInk << " " << boldInk;
+    auto red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    QRect redInk = inkBounds(img.copy(0, 60, 300, 30), red);
+    ASSERT_FALSE(redInk.isNull());
+    EXPECT_GT(redInk.left(), 30);     // after "black "
+    EXPECT_GE(redInk.height(), 15);   // 24 px capitals
+    EXPECT_GT(countPixels(img, QRect(0, 60, 30, 30), dark), 0);  // "black" in black
+    QRect endInk = inkBounds(img.copy(0, 100, 300, 30), dark);
+    EXPECT_GT(endInk.left(), 250);
+    EXPECT_LE(endInk.right(), 298);
+    // The markup reads back in a form that parses to the same text and looks.
+    auto again = std::make_shared<TextField>();
+    again->setHtmlText(colour->htmlText());
+    EXPECT_EQ(again->text(), colour->text());
+    EXPECT_EQ(again->getTextFormat(6, 9).color, std::optional<quint32>(0xFF0000));
+    EXPECT_EQ(again->getTextFormat(6, 9).size, std::optional<double>(24));
+    EXPECT_EQ(colour->text(), "black RED");
+    auto entities = std::make_shared<TextField>();
+    entities->setHtmlText("a &lt;b&gt; &amp; &#20013;<br/>x<unknown>y</unknown>");
+    EXPECT_EQ(entities->text(), QString::fromUtf8("a <b> & 中\nxy"));
+}
+
+TEST(TextRender, ChineseTextInAColourAtAPlace)
+{
+    HeadlessStage h(200, 100, false);
+    auto t = std::make_shared<TextField>();
+    t->setX(50);
+    t->setY(30);
+    t->setAutoSize("left");
+    TextFormat f;
+    f.size = 20;
+    f.color = 0x0000FF;
+    f.font = "Microsoft YaHei";  // not installed here: the CJK face stands in
+    t->setDefaultTextFormat(f);
+    t->setText(QString::fromUtf8("中文菜单"));
+    h.stage().addChild(t);
+    QImage img = h.render();
+    auto blue = [](QColor c) { return c.blue() > 180 && c.red() < 80 && c.green() < 80; };
+    QRect ink = inkBounds(img, blue);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), 52);
+    EXPECT_LE(ink.left(), 55);
+    EXPECT_GE(ink.top(), 32);
+    EXPECT_LE(ink.top(), 38);
+    EXPECT_NEAR(ink.width(), 4 * 20, 6);
+    EXPECT_LE(ink.bottom(), 30 + t->height());
+    EXPECT_EQ(countPixels(img, QRect(0, 0, 200, 100), [](QColor c) { return c.red() > 150 && c.blue() < 100; }), 0);
+}
