@@ -16,13 +16,21 @@ DisplayObject::~DisplayObject()
         --_mask->_maskUsers;
 }
 
-DisplayObjectContainer* DisplayObject::parent() const { return _parent.lock().get(); }
+DisplayObjectContainer* DisplayObject::parent() const { return _parent.get(); }
+
+std::shared_ptr<DisplayObjectContainer> DisplayObject::parentRef() const
+{
+    DisplayObjectContainer* p = _parent.get();
+    if (!p)
+        return nullptr;
+    return std::static_pointer_cast<DisplayObjectContainer>(p->weak_from_this().lock());
+}
 
 DisplayObject* DisplayObject::root() const
 {
     const DisplayObject* node = this;
-    while (auto p = node->_parent.lock())
-        node = p.get();
+    while (DisplayObjectContainer* p = node->_parent.get())
+        node = p;
     return const_cast<DisplayObject*>(node);
 }
 
@@ -97,7 +105,7 @@ QTransform DisplayObject::contentTransform() const
 QTransform DisplayObject::concatenatedTransform() const
 {
     QTransform t = contentTransform();
-    for (auto p = _parent.lock(); p; p = p->_parent.lock())
+    for (const DisplayObject* p = _parent.get(); p; p = p->_parent.get())
         t = t * p->contentTransform();
     return t;
 }

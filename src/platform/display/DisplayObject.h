@@ -35,7 +35,8 @@ public:
     const QString& name() const { return _name; }
     virtual void setName(const QString& name) { _name = name; }
     DisplayObjectContainer* parent() const;
-    std::shared_ptr<DisplayObjectContainer> parentRef() const { return _parent.lock(); }
+    // Null when there is no parent, or while the parent is still being constructed.
+    std::shared_ptr<DisplayObjectContainer> parentRef() const;
     // The stage this object is on, or null.
     Stage* stage() const;
     // The topmost ancestor (the object itself when it has no parent).
@@ -132,7 +133,15 @@ protected:
 private:
     friend class DisplayObjectContainer;
     QString _name;
-    std::weak_ptr<DisplayObjectContainer> _parent;
+    // Weak, and taken from the parent's life token rather than shared_from_this, so that a
+    // container can add children inside its own constructor.
+    struct ParentLink {
+        DisplayObjectContainer* ptr = nullptr;
+        std::weak_ptr<const void> alive;
+        DisplayObjectContainer* get() const { return alive.expired() ? nullptr : ptr; }
+        void reset() { ptr = nullptr; alive.reset(); }
+    };
+    ParentLink _parent;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true;
     bool _cacheAsBitmap = false;

@@ -67,11 +67,12 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
         throw std::out_of_range("addChildAt: index out of range");
 
     // Take it from its old parent, with that parent's removal events.
-    if (auto old = child->parentRef()) {
+    if (DisplayObjectContainer* old = child->parent()) {
+        const std::shared_ptr<DisplayObjectContainer> holdOld = child->parentRef(); // null while it is being constructed
         int at = old->getChildIndex(child.get());
         if (at >= 0)
             old->DisplayObjectContainer::removeChildAt(at);
-        if (auto still = child->parentRef()) {
+        if (DisplayObjectContainer* still = child->parent()) {
             // A removal listener put it somewhere again: take it out quietly.
             auto& list = still->_children;
             list.erase(std::remove(list.begin(), list.end(), child), list.end());
@@ -80,7 +81,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     }
     index = std::clamp(index, 0, numChildren());
     _children.insert(_children.begin() + index, child);
-    child->_parent = std::static_pointer_cast<DisplayObjectContainer>(sharedFromThis());
+    child->_parent = ParentLink{this, lifeToken()};
     touchDisplay();
 
     child->dispatchEvent(Event(Event::ADDED, true));

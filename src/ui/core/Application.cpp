@@ -76,24 +76,7 @@ popup::ApplicationPopUp& Application::applicationPopUp() const
     return *_popUp;
 }
 
-int Application::numChildren() const { return contentLayer().numChildren(); }
-std::shared_ptr<DisplayObject> Application::getChildAt(int index) const { return contentLayer().getChildAt(index); }
-std::shared_ptr<DisplayObject> Application::getChildByName(const QString& name) const
-{
-    return contentLayer().getChildByName(name);
-}
-int Application::getChildIndex(const DisplayObject* child) const { return contentLayer().getChildIndex(child); }
-std::shared_ptr<DisplayObject> Application::addChild(std::shared_ptr<DisplayObject> child)
-{
-    return contentLayer().addChild(std::move(child));
-}
-std::shared_ptr<DisplayObject> Application::addChildAt(std::shared_ptr<DisplayObject> child, int index)
-{
-    return contentLayer().addChildAt(std::move(child), index);
-}
-std::shared_ptr<DisplayObject> Application::removeChild(DisplayObject* child) { return contentLayer().removeChild(child); }
-std::shared_ptr<DisplayObject> Application::removeChildAt(int index) { return contentLayer().removeChildAt(index); }
-void Application::removeAllChild() { contentLayer().removeAllChild(); }
+UIComponent* Application::childrenTarget() const { return &contentLayer(); }
 
 void Application::setChildrenApplication()
 {

@@ -6,6 +6,7 @@
 //
 // Sections: construction; density; children (forwarded to the content layer); the
 // application queue and its drain; stage handlers.
+#include "ui/core/ForwardedChildren.h"
 #include "ui/core/SkinComponent.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -16,7 +17,8 @@ namespace pexo::core {
 
 namespace popup { class ApplicationContent; class ApplicationPopUp; }
 
-class Application : public SkinComponent {
+// Everything added to the root lands in its content layer.
+class Application : public ForwardedChildren<SkinComponent> {
 public:
     // A drain that has run this many calls stops; the rest wait for the next frame. Only a
     // pass that keeps invalidating itself gets there.
@@ -38,22 +40,12 @@ public:
     // Calls waiting in the application queue.
     int pendingCallCount() const { return int(callLaterMethods.size()); }
 
-    // --- children: everything added to the root lands in its content layer
-    int numChildren() const override;
-    std::shared_ptr<platform::display::DisplayObject> getChildAt(int index) const override;
-    std::shared_ptr<platform::display::DisplayObject> getChildByName(const QString& name) const override;
-    int getChildIndex(const platform::display::DisplayObject* child) const override;
-    std::shared_ptr<platform::display::DisplayObject> addChild(std::shared_ptr<platform::display::DisplayObject> child) override;
-    std::shared_ptr<platform::display::DisplayObject> addChildAt(std::shared_ptr<platform::display::DisplayObject> child, int index) override;
-    std::shared_ptr<platform::display::DisplayObject> removeChild(platform::display::DisplayObject* child) override;
-    std::shared_ptr<platform::display::DisplayObject> removeChildAt(int index) override;
-    void removeAllChild() override;
-
     using UIComponent::callLater;
     // Always to the application queue, arming the drain.
     CallLaterMethodPtr callLater(CallLaterMethod::Method method, QList<platform::core::Value> args = {}) override;
 
 protected:
+    UIComponent* childrenTarget() const override;
     void measure() override;
     void updateDisplayList() override;
     void setChildrenApplication() override;
