@@ -5,7 +5,8 @@ namespace platform::util {
 namespace {
 QStringDecoder makeDecoder()
 {
-    for (const char* name : {"GBK", "GB2312", "GB18030"}) {
+    // Both are two-byte code pages, which the split tracking in decode() relies on.
+    for (const char* name : {"GBK", "GB2312"}) {
         QStringDecoder d(name);
         if (d.isValid())
             return d;

@@ -1,5 +1,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Scheduler.h"
+#include "platform/log/Trace.h"
 #include "platform/net/HttpLoader.h"
 
 #include "support/EventLoopWait.h"
@@ -293,4 +294,30 @@ TEST_F(HttpLoaderTest, TheProcessDefaultTimeOutAppliesAtEachLoad)
     EXPECT_EQ(rec.errors.size(), 1);
     EXPECT_TRUE(loader.isLoading());
     HttpLoader::setDefaultIdleTimeoutMs(saved);
+}
+
+TEST_F(HttpLoaderTest, TheTraceNamesTheAddressButNoSecret)
+{
+    using platform::log::Trace;
+    LoopbackHttpServer server;
+    server.route("/loginCenter", [](const auto&) { return Response::text(200, "TOKEN-abc"); });
+    QStringList lines;
+    Trace::setEnabled(true);
+    Trace::setSink([&](const QString& l) { lines << l; });
+    for (auto method : {HttpRequest::Method::Post, HttpRequest::Method::Get}) {
+        HttpLoader loader;
+        Recorder rec;
+        rec.attach(loader);
+        HttpRequest req(server.url("/loginCenter?token=t0ken"), method);
+        req.variables = UrlVariables{{"userName", "waiter"}, {"password", "hunter2"}};
+        loader.load(req);
+        ASSERT_TRUE(waitUntil([&] { return rec.ended; }));
+    }
+    Trace::setSink(nullptr);
+    Trace::setEnabled(false);
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains("/loginCenter")) << all.toStdString();
+    EXPECT_FALSE(all.contains("hunter2")) << all.toStdString();
+    EXPECT_FALSE(all.contains("t0ken")) << all.toStdString();
+    EXPECT_FALSE(all.contains("TOKEN-abc")) << all.toStdString();
 }
