@@ -73,7 +73,30 @@ void bindOne(StatementHandle& s, int index, const Value& v)
         throwEngine(sqlite3_db_handle(st), s.sql, rc);
 }
 
-Value columnValue(sqlite3_stmt* st, int i)
+// The form dates are written in, read without the general ISO parser: "2026-12-31T08:49:47.123Z".
+QDateTime parseStoredDate(const QString& t)
+{
+    if (t.size() == 24 && t.at(4) == u'-' && t.at(7) == u'-' && t.at(10) == u'T' && t.at(13) == u':'
+        && t.at(16) == u':' && t.at(19) == u'.' && t.at(23) == u'Z') {
+        auto num = [&](int from, int len) {
+            int v = 0;
+            for (int k = from; k < from + len; ++k) {
+                const char16_t c = t.at(k).unicode();
+                if (c < '0' || c > '9')
+                    return -1;
+                v = v * 10 + (c - '0');
+            }
+            return v;
+        };
+        const QDate date(num(0, 4), num(5, 2), num(8, 2));
+        const QTime time(num(11, 2), num(14, 2), num(17, 2), num(20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
+    return QDateTime::fromString(t, Qt::ISODateWithMs);
+}
+
+Value columnValue(sqlite3_stmt* st, int i, bool dateColumn)
 {
     switch (sqlite3_column_type(st, i)) {
     case SQLITE_INTEGER: return Value(qint64(sqlite3_column_int64(st, i)));
@@ -81,8 +104,8 @@ Value columnValue(sqlite3_stmt* st, int i)
     case SQLITE_TEXT: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         const QString text = QString::fromUtf8(p, sqlite3_column_bytes(st, i));
-        if (isDateColumn(sqlite3_column_decltype(st, i))) {
-            const QDateTime d = QDateTime::fromString(text, Qt::ISODateWithMs);
+        if (dateColumn) {
+            const QDateTime d = parseStoredDate(text);
             if (d.isValid())
                 return Value(d);
         }
@@ -216,8 +239,11 @@ Result stepAll(StatementHandle& s)
     sqlite3* db = s.connection->require();
     ResetOnExit reset{s.stmt};
     const int columns = sqlite3_column_count(s.stmt);
-    for (int i = 0; i < columns; ++i)
+    std::vector<bool> dateColumns(size_t(columns), false);
+    for (int i = 0; i < columns; ++i) {
         result.columnNames << QString::fromUtf8(sqlite3_column_name(s.stmt, i));
+        dateColumns[size_t(i)] = isDateColumn(sqlite3_column_decltype(s.stmt, i));
+    }
     const sqlite3_int64 totalBefore = sqlite3_total_changes64(db);
     for (;;) {
         const int rc = sqlite3_step(s.stmt);
@@ -228,7 +254,7 @@ Result stepAll(StatementHandle& s)
         std::vector<Row::Column> row;
         row.reserve(size_t(columns));
         for (int i = 0; i < columns; ++i)
-            row.emplace_back(result.columnNames.at(i), columnValue(s.stmt, i));
+            row.emplace_back(result.columnNames.at(i), columnValue(s.stmt, i, dateColumns[size_t(i)]));
         result.rows.emplace_back(std::move(row));
     }
     // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE even across a later

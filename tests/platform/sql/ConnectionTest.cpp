@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -77,6 +78,18 @@ TEST(SqlConnection, ValuesRoundTripByKind)
     ASSERT_TRUE(row.value("modifyDatetime").isDate());
     EXPECT_EQ(row.value("modifyDatetime").toDate(), when);
     EXPECT_EQ(row.value("modifyDatetime").toDate().toMSecsSinceEpoch(), when.toMSecsSinceEpoch());
+
+    // A date in any zone reads back as the same instant; a DATETIME column holding some other
+    // text gives that text.
+    const QDateTime beijing(QDate(2026, 2, 28), QTime(23, 59, 59, 999), QTimeZone(8 * 3600));
+    c.execute("INSERT INTO PosOrder (id, modifyDatetime) VALUES ('b', ?)", {beijing});
+    c.execute("INSERT INTO PosOrder (id, modifyDatetime) VALUES ('c', 'yesterday')");
+    c.execute("INSERT INTO PosOrder (id, modifyDatetime) VALUES ('d', '2026-13-01T00:00:00.000Z')");
+    Result dates = c.execute("SELECT modifyDatetime FROM PosOrder WHERE id IN ('b','c','d') ORDER BY id");
+    EXPECT_EQ(dates.rows[0].at(0).toDate(), beijing);
+    EXPECT_EQ(dates.rows[0].at(0).toDate().toMSecsSinceEpoch(), beijing.toMSecsSinceEpoch());
+    EXPECT_EQ(dates.rows[1].at(0), Value("yesterday"));
+    EXPECT_TRUE(dates.rows[2].at(0).isString());
 }
 
 TEST(SqlConnection, NumericOrderOfIntegerColumnHeldAsText)
