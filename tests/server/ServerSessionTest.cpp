@@ -28,6 +28,13 @@ TEST_F(ServerSession, PingIsAcknowledgedWithAClientId)
     const QString id = textOr(fieldOf(ack, QStringLiteral("headers")), QStringLiteral("DSId"));
     EXPECT_EQ(id.size(), 36);
     EXPECT_EQ(textOr(ack, QStringLiteral("clientId")), id);
+
+    // The remoting client's own ping, before its first call, gets the same.
+    EXPECT_FALSE(client.channelSet()->connected());
+    client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode"));
+    EXPECT_TRUE(client.channelSet()->connected());
+    ASSERT_TRUE(client.channelSet()->clientId());
+    EXPECT_EQ(client.channelSet()->clientId()->size(), 36);
 }
 
 TEST_F(ServerSession, LoginAnswersTheSessionUserWithoutAnyPassword)

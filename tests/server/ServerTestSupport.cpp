@@ -6,6 +6,8 @@
 #include "platform/amf/AmfClassNames.h"
 #include "platform/amf/AmfPacket.h"
 #include "platform/amf/Zlib.h"
+#include "platform/remoting/RemoteObject.h"
+#include "support/EventLoopWait.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -112,6 +114,12 @@ HttpReply AmfClient::postPacket(const QByteArray& bytes)
     return _fx.post(_context + QStringLiteral("/messagebroker/amf"), bytes, "application/x-amf");
 }
 
+AmfClient::AmfClient(ServerFixture& fixture, const QString& context) : _fx(fixture), _context(context)
+{
+    _channels = platform::remoting::ChannelSet::create(
+        {platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), _fx.baseUrl() + _context + QStringLiteral("/messagebroker/amf"))});
+}
+
 static CallReply readReply(const HttpReply& http)
 {
     CallReply out;
@@ -123,17 +131,6 @@ static CallReply readReply(const HttpReply& http)
         return out;
     }
     out.message = packet->bodies.front().value;
-    out.fault = classNameOf(out.message) == platform::amf::AmfClassNames::ErrorMessage;
-    if (out.fault) {
-        out.faultCode = textOr(out.message, QStringLiteral("faultCode"));
-        out.faultString = textOr(out.message, QStringLiteral("faultString"));
-        out.faultDetail = textOr(out.message, QStringLiteral("faultDetail"));
-        const Value ext = fieldOf(out.message, QStringLiteral("extendedData"));
-        out.from = textOr(ext, QStringLiteral("from"));
-        out.bizType = textOr(ext, QStringLiteral("bizType"));
-    } else {
-        out.result = fieldOf(out.message, QStringLiteral("body"));
-    }
     return out;
 }
 
@@ -152,22 +149,36 @@ Value AmfClient::ping()
 
 CallReply AmfClient::call(const QString& destination, const QString& operation, std::vector<Value> args)
 {
-    Properties headers{{QStringLiteral("DSEndpoint"), QStringLiteral("my-amf")}};
-    if (!_userDtoJson.isEmpty())
-        headers.emplace_back(QStringLiteral("userDto"), _userDtoJson);
-    Value message = Value::object({{QStringLiteral("operation"), operation},
-                                   {QStringLiteral("source"), Value::null()},
-                                   {QStringLiteral("destination"), destination},
-                                   {QStringLiteral("messageId"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
-                                   {QStringLiteral("headers"), Value::object(headers)},
-                                   {QStringLiteral("body"), Value::array(std::move(args))},
-                                   {QStringLiteral("clientId"), Value::null()},
-                                   {QStringLiteral("timestamp"), 0},
-                                   {QStringLiteral("timeToLive"), 0}},
-                                  platform::amf::AmfClassNames::RemotingMessage);
-    AmfPacket p;
-    p.bodies.push_back({QStringLiteral("null"), QStringLiteral("/1"), Value::array({message})});
-    return readReply(postPacket(*p.encode()));
+    auto remote = platform::remoting::RemoteObject::create(destination);
+    remote->setChannelSet(_channels);
+    remote->setRequestTimeout(30);
+    if (!_userDtoJson.isEmpty()) {
+        remote->setHeader(QStringLiteral("userDto"), _userDtoJson);
+        remote->setUserInfo(_userDtoJson);
+    }
+    CallReply out;
+    bool done = false;
+    remote->onResult = [&](const platform::remoting::ResultEvent& e) {
+        out.result = e.result;
+        out.message = e.message.toValue();
+        done = true;
+    };
+    remote->onFault = [&](const platform::remoting::FaultEvent& e) {
+        out.fault = true;
+        out.faultCode = e.faultCode;
+        out.faultString = e.faultString;
+        out.faultDetail = e.faultDetail;
+        out.from = textOr(e.extendedData, QStringLiteral("from"));
+        out.bizType = textOr(e.extendedData, QStringLiteral("bizType"));
+        done = true;
+    };
+    remote->call(operation, std::move(args));
+    if (!waitUntil([&] { return done; }, 30000)) {
+        out.fault = true;
+        out.faultCode = QStringLiteral("test.noAnswer");
+    }
+    remote->clearHandlers();
+    return out;
 }
 
 QString AmfClient::loginCenter(const QString& user, const QString& password, const QString& hotel)

@@ -5,6 +5,8 @@
 #include "CateringServer.h"
 #include "Records.h"
 
+#include "platform/remoting/ChannelSet.h"
+
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
@@ -51,12 +53,16 @@ struct CallReply {
     QString bizType;
 };
 
+// Calls through the project's remoting client: one channel set per client (it pings the
+// server before its first call), one remote object per call carrying the session record in
+// the "userDto" header and as its user info, as the client's remoting core does.
 class AmfClient {
 public:
-    AmfClient(ServerFixture& fixture, const QString& context = QStringLiteral("pos")) : _fx(fixture), _context(context) {}
+    AmfClient(ServerFixture& fixture, const QString& context = QStringLiteral("pos"));
 
-    // The channel's ping.
+    // A raw client ping, outside the channel set: the server's acknowledgement.
     Value ping();
+    std::shared_ptr<platform::remoting::ChannelSet> channelSet() const { return _channels; }
     CallReply call(const QString& destination, const QString& operation, std::vector<Value> args = {});
 
     // The central login and the application login; the session record is kept for later calls.
@@ -74,6 +80,7 @@ public:
 private:
     ServerFixture& _fx;
     QString _context;
+    std::shared_ptr<platform::remoting::ChannelSet> _channels;
     Value _userDto;
     QString _userDtoJson;
 };
