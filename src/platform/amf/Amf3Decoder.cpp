@@ -44,6 +44,12 @@ AmfResult<Value> Amf3Decoder::decode(QByteArrayView data, const Options& options
 Amf3Decoder::Amf3Decoder(AmfReader& reader, const Options& options)
     : _in(reader), _options(options), _registry(options.registry ? options.registry : &core::TypeRegistry::instance())
 {
+    // Large payloads are mostly short texts: start the tables near their final size instead of
+    // growing them twenty times over. Bounded by the input, like every other allocation here.
+    const size_t guess = size_t(reader.remaining()) / 24;
+    _strings.reserve(guess);
+    _objects.reserve(guess / 8);
+    _complete.reserve(guess / 8);
 }
 
 Amf3Decoder::~Amf3Decoder() = default;
@@ -178,7 +184,7 @@ Value Amf3Decoder::readObject(int depth)
     if (!(header & 1))
         return objectReference(header >> 1);
 
-    const Traits* traits = nullptr;
+    Traits* traits = nullptr;
     if (!(header & 2)) {
         const quint32 index = header >> 2;
         if (index >= _traits.size())
@@ -210,8 +216,19 @@ Value Amf3Decoder::readObject(int depth)
 
     if (!traits->className.isEmpty()) {
         if (std::shared_ptr<core::TypedObject> typed = _registry->create(traits->className)) {
-            for (const QString& name : traits->sealed)
-                typed->setProperty(name, readValue(depth + 1));
+            if (!traits->positionsKnown) {
+                traits->positions.reserve(traits->sealed.size());
+                for (const QString& name : traits->sealed)
+                    traits->positions.push_back(typed->propertyIndex(name));
+                traits->positionsKnown = true;
+            }
+            for (size_t i = 0; i < traits->sealed.size(); ++i) {
+                Value v = readValue(depth + 1);
+                if (traits->positions[i] >= 0)
+                    typed->setPropertyAt(traits->positions[i], std::move(v));
+                else
+                    typed->setProperty(traits->sealed[i], v);
+            }
             if (traits->dynamic) {
                 for (QString name = readString(); !name.isEmpty(); name = readString())
                     typed->setProperty(name, readValue(depth + 1));

@@ -51,6 +51,10 @@ private:
         bool externalizable = false;
         bool dynamic = false;
         std::vector<QString> sealed;
+        // For a registered class: each sealed member's position in the record, found on the
+        // first record of these traits (a class lists its properties the same way every time).
+        bool positionsKnown = false;
+        std::vector<int> positions;
     };
 
     QString readString();

@@ -316,8 +316,9 @@ void Amf3Encoder::writeTyped(const core::TypedObject& t, int depth)
 {
     const QString className = t.className();
     const QStringList names = t.propertyNames();
-    // A class lists the same members every time; the class name alone keys its traits.
-    writeTraits(QStringLiteral("T\n") + className, className, false, false, names);
+    // A class lists the same members every time; the class name alone keys its traits (the
+    // other keys all contain a line feed, which no class name does).
+    writeTraits(className, className, false, false, names);
     for (const QString& n : names)
         writeValue(t.getProperty(n), depth + 1);
 }

@@ -21,6 +21,16 @@ public:
     virtual Value getProperty(const QString& name) const = 0;
     // False when the record has no such property or the value cannot be converted.
     virtual bool setProperty(const QString& name, const Value& value) = 0;
+
+    // Optional fast path for decoders that fill many records of one class: the position of a
+    // property in propertyNames() (-1 when there is none), and setting by that position. The
+    // defaults go through the names; a record type may override both to skip the name lookup.
+    virtual int propertyIndex(const QString& name) const { return int(propertyNames().indexOf(name)); }
+    virtual bool setPropertyAt(int index, Value value)
+    {
+        const QStringList names = propertyNames();
+        return index >= 0 && index < names.size() && setProperty(names[index], value);
+    }
 };
 
 // Wire class names to factories. The domain model registers its records here once; the AMF

@@ -79,6 +79,7 @@ public:
     Value(qint64 i) : _v(i) {}
     Value(double d) : _v(d) {}
     Value(const QString& s) : _v(s) {}
+    Value(QString&& s) : _v(std::move(s)) {}
     Value(const char* s) : _v(QString::fromUtf8(s)) {}
     Value(const QDateTime& d) : _v(d) {}
     Value(const QByteArray& b) : _v(std::make_shared<QByteArray>(b)) {}

@@ -155,6 +155,42 @@ TEST(Amf3Codec, SealedTypedObjectDecodesIntoTheRegisteredClass)
     EXPECT_EQ(listBack, list);
 }
 
+// A record that offers the positional fast path; the decoder should use it for every record
+// of a class, resolving the positions once.
+class FastDish final : public core::TypedObject {
+public:
+    static inline int indexLookups = 0;
+    Value fields[2];
+    QString className() const override { return QStringLiteral("com.test.FastDish"); }
+    QStringList propertyNames() const override { return {QStringLiteral("code"), QStringLiteral("price")}; }
+    Value getProperty(const QString& n) const override { int i = propertyIndex(n); return i < 0 ? Value() : fields[i]; }
+    bool setProperty(const QString&, const Value&) override { ADD_FAILURE() << "decoder should set by position"; return false; }
+    int propertyIndex(const QString& n) const override
+    {
+        ++indexLookups;
+        return n == QLatin1String("code") ? 0 : n == QLatin1String("price") ? 1 : -1;
+    }
+    bool setPropertyAt(int i, Value v) override { fields[i] = std::move(v); return true; }
+};
+
+TEST(Amf3Codec, RecordsOfOneClassAreFilledByPosition)
+{
+    core::TypeRegistry::instance().registerClass(QStringLiteral("com.test.FastDish"), [] { return std::make_shared<FastDish>(); });
+    auto a = std::make_shared<FastDish>();
+    a->fields[0] = Value("A");
+    a->fields[1] = Value(1.5);
+    auto b = std::make_shared<FastDish>();
+    b->fields[0] = Value("B");
+    auto list = Value::array({Value(a), Value(b), Value(a)});
+    const QByteArray bytes = encodeOk(list);
+    FastDish::indexLookups = 0;
+    Value back = decodeOk(bytes);
+    core::TypeRegistry::instance().unregisterClass(QStringLiteral("com.test.FastDish"));
+    EXPECT_EQ(FastDish::indexLookups, 2);  // once per member, not once per record
+    EXPECT_EQ(back, list);
+    EXPECT_TRUE(back.asArray()->dense[0].sameReference(back.asArray()->dense[2]));
+}
+
 TEST(Amf3Codec, UnknownAliasKeepsItsNameAndTravelsBackUnchanged)
 {
     const QByteArray bytes = hex("0a 13 21") + utf("com.test.Unknown") + hex("07") + utf("qty") + hex("04 02");
