@@ -166,3 +166,21 @@ TEST(XmlDocument, LocaleTextsChangeAndAreWrittenBack)
     auto raw = XmlDocument::parse("<a> x </a>", XmlParseOptions{false, 256});
     EXPECT_EQ(raw.root->text(), " x ");
 }
+
+TEST(XmlDocument, ResourceListAttributesAndRepeatedEntries)
+{
+    auto r = XmlDocument::parse(R"(<resources version="12" description="texts" force="true">
+  <file><name>Language.xml</name><version>3</version><url>Language.xml</url></file>
+  <file><name>zh_CN.xml</name><version>5</version><dirname>lang</dirname><url>http://res/zh_CN.xml</url></file>
+</resources>)");
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.root->value("@version").value_or(""), "12");
+    EXPECT_EQ(r.root->value("@force").value_or(""), "true");
+    EXPECT_FALSE(r.root->value("@missing").has_value());
+    QStringList entries;
+    for (const auto& file : r.root->select("file"))
+        entries << file->value("name").value_or("") + "|" + file->value("dirname").value_or("<none>") + "|"
+                       + file->value("version").value_or("");
+    EXPECT_EQ(entries, QStringList({"Language.xml|<none>|3", "zh_CN.xml|lang|5"}));
+    EXPECT_EQ(r.root->value("file/url").value_or(""), "Language.xml");  // the first match
+}
