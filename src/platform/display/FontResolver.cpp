@@ -61,6 +61,21 @@ bool FontResolver::hasFamily(const QString& family)
 QFont FontResolver::fontFor(const TextFormat& f)
 {
     ensureLoaded();
+    // Text layout asks for the same few fonts over and over: keep each one made.
+    static QHash<QString, QFont> made;
+    const QString key = QStringLiteral("%1|%2|%3%4%5%6|%7")
+                            .arg(f.font.value_or(QString()))
+                            .arg(f.size.value_or(12))
+                            .arg(int(f.bold.value_or(false)))
+                            .arg(int(f.italic.value_or(false)))
+                            .arg(int(f.underline.value_or(false)))
+                            .arg(int(f.kerning.value_or(false)))
+                            .arg(f.letterSpacing.value_or(0));
+    auto it = made.constFind(key);
+    if (it != made.constEnd())
+        return *it;
+    if (made.size() > 512)
+        made.clear();  // a bound, should some caller cycle through sizes
     QFont font;
     const QString wanted = f.font.value_or(QString());
     QStringList families;
@@ -80,6 +95,7 @@ QFont FontResolver::fontFor(const TextFormat& f)
         font.setLetterSpacing(QFont::AbsoluteSpacing, *f.letterSpacing);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    made.insert(key, font);
     return font;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/events/MouseEvent.h"
 
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegularExpression>
@@ -31,6 +32,40 @@ struct TextField::Layout {
         std::unique_ptr<QTextLayout> layout;
         int preeditAt = -1;  // position of the input-method text within it, or -1
         QString align;
+        // The shaped glyphs of each format run, taken once: drawing them again is much cheaper
+        // than asking the layout to draw itself.
+        struct Run {
+            QGlyphRun glyphs;
+            QColor color;
+        };
+        bool uniform = false;  // one format: its colour and underline below, no format ranges
+        QColor color;
+        bool underline = false;
+        mutable std::vector<Run> runs;
+        mutable bool runsReady = false;
+        const std::vector<Run>& glyphRuns() const
+        {
+            if (!runsReady) {
+                runsReady = true;
+                if (uniform) {
+                    for (QGlyphRun g : layout->glyphRuns()) {
+                        g.setUnderline(underline);
+                        runs.push_back({g, color});
+                    }
+                    return runs;
+                }
+                const auto formats = layout->formats();
+                for (const QTextLayout::FormatRange& r : formats) {
+                    const QColor color = r.format.foreground().color();
+                    const bool underline = r.format.fontUnderline() || r.format.font().underline();
+                    for (QGlyphRun g : layout->glyphRuns(r.start, r.length)) {
+                        g.setUnderline(underline);
+                        runs.push_back({g, color});
+                    }
+                }
+            }
+            return runs;
+        }
     };
     struct Line {
         int paragraph = 0;
@@ -385,6 +420,8 @@ void TextField::setDefaultTextFormat(const TextFormat& format)
 {
     TextFormat f = _defaultFormat;
     f.apply(format);
+    if (f == _defaultFormat)
+        return;
     _defaultFormat = f;
     _defaultFormatId = formatIdFor(f);
     invalidateLayout();  // an empty field's line height follows its default format
@@ -462,6 +499,10 @@ void TextField::replaceRange(int begin, int end, const QString& rawText, int for
 
 void TextField::setText(const QString& text)
 {
+    // Setting what the field already shows, in its default format, changes nothing: callers
+    // that rewrite their text at every refresh cost no new layout.
+    if (_formats.size() == 1 && _formats[0] == _defaultFormat && text == _text && !text.contains(QLatin1Char('\r')))
+        return;
     // Whole text replaced: the format table starts afresh, so it cannot grow without end.
     _formats.assign(1, _defaultFormat);
     _defaultFormatId = 0;
@@ -575,27 +616,23 @@ double TextField::width() const
     return _width * std::abs(scaleX());
 }
 
-void TextField::setWidth(double w)
-{
-    if (std::isnan(w))
-        return;
-    _width = std::max(0.0, w / (scaleX() == 0 ? 1 : std::abs(scaleX())));
-    invalidateLayout();
-}
-
 double TextField::height() const
 {
     layout();
     return _height * std::abs(scaleY());
 }
 
-void TextField::setHeight(double h)
+// The box keeps its size in its own space; a scaled field is asked for its size on screen.
+void TextField::setBoxSide(double& side, double value, double scale)
 {
-    if (std::isnan(h))
+    if (std::isnan(value))
         return;
-    _height = std::max(0.0, h / (scaleY() == 0 ? 1 : std::abs(scaleY())));
+    side = std::max(0.0, value / (scale == 0 ? 1 : std::abs(scale)));
     invalidateLayout();
 }
+
+void TextField::setWidth(double w) { setBoxSide(_width, w, scaleX()); }
+void TextField::setHeight(double h) { setBoxSide(_height, h, scaleY()); }
 
 void TextField::invalidateLayout()
 {
@@ -679,7 +716,16 @@ const TextField::Layout& TextField::layout() const
                 }
             ranges << r;
         }
-        p.layout->setFormats(ranges);
+        if (ranges.size() == 1 && ranges[0].start == 0 && ranges[0].length == p.length) {
+            // One format for the whole paragraph (the usual label): the layout's own font says
+            // it all, which spares the per-range format machinery in shaping and drawing.
+            p.layout->setFont(ranges[0].format.font());
+            p.color = ranges[0].format.foreground().color();
+            p.underline = ranges[0].format.font().underline();
+            p.uniform = true;
+        } else {
+            p.layout->setFormats(ranges);
+        }
         QTextOption option;
         option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         option.setUseDesignMetrics(true);
@@ -1155,20 +1201,36 @@ void TextField::paintContent(QPainter& painter, double alpha) const
                                (_selectable || _type == QLatin1String("input"));
     for (size_t pi = 0; pi < L.paragraphs.size(); ++pi) {
         const Layout::Paragraph& p = L.paragraphs[pi];
-        QList<QTextLayout::FormatRange> selections;
-        if (showSelection) {
-            const int from = std::max(selBegin, p.start), to = std::min(selEnd, p.start + p.length);
-            if (from < to) {
-                QTextLayout::FormatRange r;
-                r.start = L.layoutPos(int(pi), from);
-                r.length = L.layoutPos(int(pi), to) - r.start;
-                r.format.setBackground(focused ? QColor(0, 0, 0) : QColor(0xCC, 0xCC, 0xCC));
-                if (focused)
-                    r.format.setForeground(QColor(255, 255, 255));
-                selections << r;
-            }
+        const auto& runs = p.glyphRuns();
+        for (const auto& r : runs) {
+            painter.setPen(r.color);
+            painter.drawGlyphRun(QPointF(0, 0), r.glyphs);
         }
-        p.layout->draw(&painter, QPointF(0, 0), selections);
+        if (!showSelection)
+            continue;
+        const int from = std::max(selBegin, p.start), to = std::min(selEnd, p.start + p.length);
+        if (from >= to)
+            continue;
+        // The selection: a band behind each selected piece of line, its text drawn over it
+        // (in white while focused).
+        const int a = L.layoutPos(int(pi), from), b = L.layoutPos(int(pi), to);
+        QPainterPath band;
+        for (size_t li = L.firstLineOf(int(pi)); li < L.lines.size() && L.lines[li].paragraph == int(pi); ++li) {
+            QTextLine line = L.lineAt(li);
+            const int s0 = std::max(a, line.textStart()), s1 = std::min(b, line.textStart() + line.textLength());
+            if (s0 >= s1)
+                continue;
+            const double x0 = line.cursorToX(s0), x1 = line.cursorToX(s1);
+            band.addRect(QRectF(std::min(x0, x1), L.lines[li].top, std::abs(x1 - x0), L.lines[li].height));
+        }
+        painter.save();
+        painter.setClipPath(band, Qt::IntersectClip);
+        painter.fillPath(band, focused ? QColor(0, 0, 0) : QColor(0xCC, 0xCC, 0xCC));
+        for (const auto& r : runs) {
+            painter.setPen(focused ? QColor(255, 255, 255) : r.color);
+            painter.drawGlyphRun(QPointF(0, 0), r.glyphs);
+        }
+        painter.restore();
     }
     if (caretShown() && selBegin == selEnd && !L.lines.empty()) {
         const int li = lineOfIndex(_caret);

@@ -154,6 +154,7 @@ protected:
 private:
     struct Layout;
     void invalidateLayout();
+    void setBoxSide(double& side, double value, double scale);
     const Layout& layout() const;
     int formatIdFor(const TextFormat& resolved);
     void insertFormatted(int at, const QString& text, int formatId);

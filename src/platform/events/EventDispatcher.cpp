@@ -37,23 +37,28 @@ EventDispatcher::ListenerId EventDispatcher::insert(const QString& type, std::sh
     return id;
 }
 
+namespace {
+template <class Entry, class Fn>
+std::shared_ptr<Entry> makeEntry(Fn&& fn, bool capture, int priority)
+{
+    auto entry = std::make_shared<Entry>();
+    entry->fn = std::forward<Fn>(fn);
+    entry->capture = capture;
+    entry->priority = priority;
+    return entry;
+}
+} // namespace
+
 EventDispatcher::ListenerId EventDispatcher::addEventListener(const QString& type, Listener listener,
                                                               bool useCapture, int priority)
 {
-    auto entry = std::make_shared<Entry>();
-    entry->fn = std::move(listener);
-    entry->capture = useCapture;
-    entry->priority = priority;
-    return insert(type, std::move(entry));
+    return insert(type, makeEntry<Entry>(std::move(listener), useCapture, priority));
 }
 
 EventDispatcher::ListenerId EventDispatcher::addEventListener(const QString& type, std::weak_ptr<const void> owner,
                                                               Listener listener, bool useCapture, int priority)
 {
-    auto entry = std::make_shared<Entry>();
-    entry->fn = std::move(listener);
-    entry->capture = useCapture;
-    entry->priority = priority;
+    auto entry = makeEntry<Entry>(std::move(listener), useCapture, priority);
     entry->hasWeakOwner = true;
     if (auto locked = owner.lock())
         entry->ownerAddress = locked.get();
@@ -64,10 +69,7 @@ EventDispatcher::ListenerId EventDispatcher::addEventListener(const QString& typ
 EventDispatcher::ListenerId EventDispatcher::addEventListener(const QString& type, const QObject* owner,
                                                               Listener listener, bool useCapture, int priority)
 {
-    auto entry = std::make_shared<Entry>();
-    entry->fn = std::move(listener);
-    entry->capture = useCapture;
-    entry->priority = priority;
+    auto entry = makeEntry<Entry>(std::move(listener), useCapture, priority);
     entry->hasQObjectOwner = true;
     entry->ownerAddress = owner;
     entry->qobjectOwner = owner;
