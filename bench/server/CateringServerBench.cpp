@@ -1,0 +1,279 @@
+// Benchmarks of the catering server: the code-table payload of a large menu, the send
+// sequence of one cart, and many terminals logging in, syncing and sending at once on loopback.
+#include "BillBook.h"
+#include "CallScope.h"
+#include "CateringServer.h"
+#include "CodeCacheOperations.h"
+#include "CodeTables.h"
+#include "HotelTime.h"
+#include "Organisation.h"
+#include "ServerDatabase.h"
+
+#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/RemoteObject.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <benchmark/benchmark.h>
+
+using namespace catering;
+using platform::remoting::ChannelSet;
+using platform::remoting::RemoteObject;
+
+namespace {
+
+struct Server {
+    explicit Server(PasswordHasher::Cost cost = PasswordHasher::Cost::Minimum)
+    {
+        CateringServer::Config c;
+        c.dataDirectory = dir.path();
+        c.hashCost = cost;
+        c.drawPicturesAtStart = false;
+        server = std::make_unique<CateringServer>(c);
+        server->listen(QHostAddress::LocalHost, 0);
+    }
+    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/").arg(server->port()) + path; }
+    CallScope scope()
+    {
+        CallScope s;
+        s.groupId = s.hotelId = QStringLiteral("1");
+        s.userCode = QStringLiteral("WAITER");
+        s.shift = QStringLiteral("1");
+        s.bizDate = server->organisation().businessDate(QStringLiteral("1"));
+        return s;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<CateringServer> server;
+};
+
+Value line(const QString& plu, int t)
+{
+    return Value::object({{QStringLiteral("pluCode"), plu}, {QStringLiteral("descript"), plu}, {QStringLiteral("price"), QStringLiteral("10")},
+                          {QStringLiteral("number"), QStringLiteral("2")}, {QStringLiteral("tnumber"), QString::number(t)},
+                          {QStringLiteral("anumber"), QStringLiteral("0")}, {QStringLiteral("flag1"), QStringLiteral("0000000000")}});
+}
+
+// Twenty lines of dishes without sales limits.
+std::vector<Value> cart()
+{
+    static const char* codes[] = {"1101", "1102", "1104", "1105", "1201", "1202", "1203", "1204", "1205", "1206",
+                                  "1401", "1402", "1501", "1502", "1503", "1601", "1602", "1801", "1802", "1803"};
+    std::vector<Value> out;
+    for (int i = 0; i < 20; ++i)
+        out.push_back(line(QString::fromLatin1(codes[i]), i + 1));
+    return out;
+}
+
+void BM_CompressedCacheOf10000Dishes(benchmark::State& state)
+{
+    Server s;
+    ServerDatabase& db = s.server->database();
+    CodeTables codes(db);
+    const int existing = int(codes.rows(QStringLiteral("PosPluAll"), QStringLiteral("1"), QStringLiteral("1")).size());
+    db.inTransaction([&] {
+        for (int i = 0; i < 10000 - existing; ++i)
+            codes.insert(QStringLiteral("PosPluAll"), QStringLiteral("1"), QStringLiteral("1"),
+                         {{QStringLiteral("code"), QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0'))},
+                          {QStringLiteral("sortCode"), QStringLiteral("12")},
+                          {QStringLiteral("descript"), QStringLiteral("测试菜品%1").arg(i)},
+                          {QStringLiteral("descriptEn"), QStringLiteral("Bench dish %1").arg(i)},
+                          {QStringLiteral("price"), QString::number(10 + i % 90)},
+                          {QStringLiteral("unit"), QStringLiteral("份")},
+                          {QStringLiteral("flag"), QStringLiteral("00000000000000000")},
+                          {QStringLiteral("listOrder"), QString::number(i)}});
+    });
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray payload = CodeCacheOperations::compressedTable(codes, QStringLiteral("PosPluAll"), QStringLiteral("1"), QStringLiteral("1"));
+        bytes = payload.size();
+        benchmark::DoNotOptimize(payload.constData());
+    }
+    state.counters["rows"] = double(codes.rows(QStringLiteral("PosPluAll"), QStringLiteral("1"), QStringLiteral("1")).size());
+    state.counters["payload_bytes"] = double(bytes);
+}
+BENCHMARK(BM_CompressedCacheOf10000Dishes)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SendSequenceOf20Lines(benchmark::State& state)
+{
+    Server s;
+    BillBook& bills = s.server->bills();
+    ServerDatabase& db = s.server->database();
+    const CallScope scope = s.scope();
+    const std::vector<Value> lines = cart();
+    for (auto _ : state) {
+        // The calls of one send, each its own transaction as the endpoint runs them.
+        QString accnt;
+        db.inTransaction([&] {
+            accnt = bills.open(scope, Value::object({{QStringLiteral("pccode"), QStringLiteral("10")}, {QStringLiteral("tableno"), QStringLiteral("A01")},
+                                                     {QStringLiteral("gsts"), QStringLiteral("2")}}), QStringLiteral("1"));
+        });
+        db.inTransaction([&] { bills.cacheLines(scope, accnt, lines); });
+        db.inTransaction([&] { benchmark::DoNotOptimize(bills.billWithLines(scope, accnt, QStringLiteral("I"))); });
+        db.inTransaction([&] { bills.sendHeldLines(scope, accnt, QStringLiteral("不要味精")); });
+        db.inTransaction([&] { bills.recompute(accnt); });
+        state.PauseTiming();
+        db.exec(QStringLiteral("UPDATE pos_master SET sta = 'O' WHERE accnt = ?"), {accnt});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SendSequenceOf20Lines)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// One terminal on loopback, through the project's remoting client.
+struct Terminal {
+    std::shared_ptr<ChannelSet> channels;
+    QString userDto;
+    int pending = 0;
+    bool failed = false;
+
+    void call(const QString& destination, const QString& operation, std::vector<Value> args, std::function<void(const Value&)> then)
+    {
+        auto remote = RemoteObject::create(destination);
+        remote->setChannelSet(channels);
+        if (!userDto.isEmpty()) {
+            remote->setHeader(QStringLiteral("userDto"), userDto);
+            remote->setUserInfo(userDto);
+        }
+        ++pending;
+        remote->onResult = [this, then](const platform::remoting::ResultEvent& e) {
+            --pending;
+            then(e.result);
+        };
+        remote->onFault = [this](const platform::remoting::FaultEvent&) {
+            --pending;
+            failed = true;
+        };
+        remote->call(operation, std::move(args));
+    }
+};
+
+QString userJson(const Value& dto)
+{
+    auto obj = [](const Value& v, const char* name) { return textOr(fieldOf(v, QString::fromLatin1(name)), QStringLiteral("id")); };
+    return QStringLiteral("{\"user\":{\"id\":\"%1\"},\"hotel\":{\"id\":\"%2\"},\"loginTimeAppServer\":\"%3\"}")
+        .arg(obj(dto, "user"), obj(dto, "hotel"), HotelTime::stampText(fieldOf(dto, QStringLiteral("loginTimeAppServer")).toDate()));
+}
+
+void addUsers(Server& s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        s.server->database().exec(QStringLiteral("INSERT OR IGNORE INTO user_account (id, hotel_group_id, hotel_id, code, password_hash, state) "
+                                                 "SELECT ?, hotel_group_id, hotel_id, ?, password_hash, 'normal' FROM user_account WHERE code = 'WAITER'"),
+                                  {QStringLiteral("5%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("PAD%1").arg(i, 2, 10, QLatin1Char('0'))});
+}
+
+void runUntil(const std::function<bool()>& done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// Central login, application login, then the whole code-table sync, for every terminal at once.
+void loginAndSync(Server& s, QNetworkAccessManager& net, std::vector<Terminal>& terms)
+{
+    int done = 0;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        Terminal& t = terms[i];
+        t.channels = ChannelSet::create({platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), s.url(QStringLiteral("pos/messagebroker/amf")))});
+        t.userDto.clear();
+        QNetworkRequest req(QUrl(s.url(QStringLiteral("pos/loginCenter"))));
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        QNetworkReply* reply = net.post(req, QStringLiteral("userName=PAD%1&password=waiter123&typeCode=TLV01&type=LOGIN_TYPE_HOTEL&pwdMod=0")
+                                                  .arg(int(i), 2, 10, QLatin1Char('0')).toUtf8());
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&t, &done, reply] {
+            const QString token = QString::fromUtf8(reply->readAll());
+            reply->deleteLater();
+            const Value app = Value::object({{QStringLiteral("token"), token}, {QStringLiteral("mac"), QString()}}, QStringLiteral("com.orvalen.dto.LoginAppDto"));
+            t.call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("loginAppById"), {app, QStringLiteral("1")}, [&t, &done](const Value& dto) {
+                t.userDto = userJson(dto);
+                t.call(QStringLiteral("codeCacheFacadeService"), QStringLiteral("findAllCodeCaches"), {}, [&t, &done](const Value& caches) {
+                    const auto rows = itemsOf(caches);
+                    auto left = std::make_shared<int>(int(rows.size()));
+                    for (const Value& row : rows)
+                        t.call(QStringLiteral("codeCacheFacadeService"), QStringLiteral("findCompressedCache"),
+                               {Value::null(), textOr(row, QStringLiteral("entityName"))}, [left, &done](const Value&) {
+                                   if (--*left == 0)
+                                       ++done;
+                               });
+                });
+            });
+        });
+    }
+    runUntil([&] {
+        return done == int(terms.size()) || std::all_of(terms.begin(), terms.end(), [](const Terminal& t) { return t.failed && t.pending == 0; });
+    });
+}
+
+void BM_TwentyTerminalsLogInAndSync(benchmark::State& state)
+{
+    Server s(PasswordHasher::Cost::Interactive);
+    addUsers(s, 20);
+    QNetworkAccessManager net;
+    std::vector<Terminal> terms(20);
+    for (auto _ : state) {
+        loginAndSync(s, net, terms);
+        for (const Terminal& t : terms)
+            if (t.failed)
+                state.SkipWithError("a call failed");
+    }
+}
+BENCHMARK(BM_TwentyTerminalsLogInAndSync)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_TwentyTerminalsSendAtOnce(benchmark::State& state)
+{
+    Server s;
+    addUsers(s, 20);
+    QNetworkAccessManager net;
+    std::vector<Terminal> terms(20);
+    loginAndSync(s, net, terms);
+    static const char* tables[] = {"A01", "A02", "A04", "A06", "A07", "A08", "A09", "A10", "A11", "A12",
+                                   "V01", "V03", "V04", "B01", "B03", "B04", "B05", "B06", "B07", "B08"};
+    const std::vector<Value> lines = cart();
+    for (auto _ : state) {
+        int done = 0;
+        for (int i = 0; i < 20; ++i) {
+            Terminal& t = terms[size_t(i)];
+            const QString table = QString::fromLatin1(tables[i]);
+            const QString outlet = table.startsWith(QLatin1Char('B')) ? QStringLiteral("20") : QStringLiteral("10");
+            const Value bill = Value::object({{QStringLiteral("hotelGroupId"), QStringLiteral("1")}, {QStringLiteral("hotelId"), QStringLiteral("1")},
+                                              {QStringLiteral("pccode"), outlet}, {QStringLiteral("tableno"), table}, {QStringLiteral("gsts"), QStringLiteral("2")}},
+                                             QStringLiteral("com.orvalen.entity.PosMaster"));
+            t.call(QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"), {bill, QStringLiteral("1")}, [&t, &done, &lines, table](const Value& r) {
+                const QString accnt = r.toString().section(QLatin1Char(','), 0, 0);
+                t.call(QStringLiteral("posPluFacade"), QStringLiteral("saveCachePosOrder"), {accnt, table, collection(lines)}, [&t, &done, accnt, table](const Value&) {
+                    t.call(QStringLiteral("posMasterFacade"), QStringLiteral("getPosMasterDtoByAccnt"), {accnt, table, QStringLiteral("I")},
+                           [&t, &done, accnt, table](const Value& dto) {
+                               t.call(QStringLiteral("posPluFacade"), QStringLiteral("updateOrderToDetail"),
+                                      {fieldOf(dto, QStringLiteral("posMaster")), table, QString()}, [&t, &done, accnt](const Value&) {
+                                          t.call(QStringLiteral("posMasterFacade"), QStringLiteral("updateGetPosMasterDtoForCo"),
+                                                 {accnt, QString(), HotelTime::midnight(HotelTime::today())}, [&done](const Value&) { ++done; });
+                                      });
+                           });
+                });
+            });
+        }
+        runUntil([&] { return done == 20 || std::any_of(terms.begin(), terms.end(), [](const Terminal& t) { return t.failed; }); });
+        if (done != 20)
+            state.SkipWithError("a send failed");
+        state.PauseTiming();
+        s.server->database().exec(QStringLiteral("UPDATE pos_master SET sta = 'O' WHERE sta = 'I' AND tableno NOT IN ('A03', 'B02')"));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TwentyTerminalsSendAtOnce)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
