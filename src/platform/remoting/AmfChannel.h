@@ -18,10 +18,22 @@ struct AmfChannel {
 
     bool hasAddress() const { return uri.isValid() && !uri.isEmpty(); }
 
-    static AmfChannel plain(const QString& id, const QString& uri)
+    // A request-response channel; an address of the secure scheme makes it the secure kind.
+    static AmfChannel plain(const QString& id, const QString& uri, qint64 idleTimeoutMs = 0)
     {
         const bool secure = uri.startsWith(QLatin1String("https:"));
-        return AmfChannel{id, QUrl(uri), secure ? Kind::SecureAmf : Kind::Amf, 0};
+        return AmfChannel{id, QUrl(uri), secure ? Kind::SecureAmf : Kind::Amf, idleTimeoutMs};
+    }
+    static AmfChannel polling(const QString& id, const QString& uri) { return AmfChannel{id, QUrl(uri), Kind::PollingAmf, 0}; }
+    // The streaming address of an AMF endpoint: its first "amf" becomes "streamingamf"
+    // (".../messagebroker/amf" -> ".../messagebroker/streamingamf").
+    static AmfChannel streaming(const QString& id, const QString& amfEndpoint)
+    {
+        QString uri = amfEndpoint;
+        const qsizetype at = uri.indexOf(QLatin1String("amf"));
+        if (at >= 0)
+            uri.replace(at, 3, QStringLiteral("streamingamf"));
+        return AmfChannel{id, QUrl(uri), Kind::StreamingAmf, 0};
     }
 };
 

@@ -303,6 +303,35 @@ TEST_F(RemoteObjectTest, ObjectLivesWhileItsCallIsInFlight)
     EXPECT_EQ(results.size(), 1u);
 }
 
+TEST_F(RemoteObjectTest, CallTimingOutWhileTheChannelConnectsIsNeverSent)
+{
+    AmfTestEndpoint server([](const AmfTestEndpoint::Request&) { return Reply::hold(); });
+    auto ro = object(server.url());
+    ro->setRequestTimeout(1);
+    ro->call(QStringLiteral("waits"));
+    ASSERT_TRUE(AmfTestEndpoint::spinUntil([&] { return server.requestCount() == 1; }));
+    clock.advance(1000);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].faultCode, remoting::FaultCodes::RequestTimeout);
+    server.answer(1, AmfTestEndpoint::pingAck(server.requests()[0]));
+    ASSERT_TRUE(AmfTestEndpoint::spinUntil([&] { return ro->channelSet()->connected(); }));
+    AmfTestEndpoint::spinUntil([] { return false; }, 50);
+    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_TRUE(results.empty());
+}
+
+TEST(AmfChannel, KindsFollowTheirAddresses)
+{
+    using remoting::AmfChannel;
+    EXPECT_EQ(AmfChannel::plain(QStringLiteral("my-amf"), QStringLiteral("https://h/pos/messagebroker/amfsecure")).kind, AmfChannel::Kind::SecureAmf);
+    EXPECT_EQ(AmfChannel::plain(QStringLiteral("my-amf"), QStringLiteral("http://h/pos/messagebroker/amf")).kind, AmfChannel::Kind::Amf);
+    const AmfChannel s = AmfChannel::streaming(QStringLiteral("my-streaming-amf"), QStringLiteral("http://h/platform/messagebroker/amf"));
+    EXPECT_EQ(s.uri.toString(), QStringLiteral("http://h/platform/messagebroker/streamingamf"));
+    EXPECT_EQ(s.kind, AmfChannel::Kind::StreamingAmf);
+    EXPECT_EQ(AmfChannel::polling(QStringLiteral("my-polling-amf"), QStringLiteral("http://h/pos/messagebroker/amfpolling")).kind, AmfChannel::Kind::PollingAmf);
+    EXPECT_FALSE(AmfChannel{}.hasAddress());
+}
+
 TEST(RemotingTexts, ClientFaultTextsAreChinese)
 {
     using remoting::RemotingTexts;
