@@ -293,7 +293,7 @@ void Amf3Encoder::writeObject(const core::Object& o, int depth)
         return;
     }
     if (o.className.isEmpty()) {
-        writeTraits(QString(), QString(), false, true, {});
+        writeTraits(QStringLiteral("\n"), QString(), false, true, {});
         for (const auto& [k, e] : o.properties) {
             if (k.isEmpty())
                 continue;  // an empty name would end the dynamic members early
@@ -316,8 +316,8 @@ void Amf3Encoder::writeTyped(const core::TypedObject& t, int depth)
 {
     const QString className = t.className();
     const QStringList names = t.propertyNames();
-    // A class lists the same members every time; the class name alone keys its traits (the
-    // other keys all contain a line feed, which no class name does).
+    // A class lists the same members every time; the class name alone keys its traits (every
+    // other key contains a line feed, which no class name does).
     writeTraits(className, className, false, false, names);
     for (const QString& n : names)
         writeValue(t.getProperty(n), depth + 1);

@@ -10,6 +10,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Uncaught.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -75,6 +76,9 @@ struct ChannelSet::Impl {
 
     struct Pending {
         quint64 id = 0;
+        // A set stays alive while it has calls, even when their object moved to another set;
+        // the pending call lets go of it when it ends.
+        std::shared_ptr<ChannelSet> set;
         std::shared_ptr<RemoteObject> agent;
         std::shared_ptr<AsyncToken> token;
         QPointer<QNetworkReply> reply;
@@ -118,6 +122,14 @@ struct ChannelSet::Impl {
     }
 
     std::weak_ptr<const void> context() const { return std::weak_ptr<const void>(self.lock()); }
+
+    // Inside a reply's signal the set must not die (its network manager would delete the
+    // reply that is emitting): the last reference is let go from the event loop instead.
+    void holdUntilEventLoop() const
+    {
+        if (auto keep = self.lock())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [keep] {}, Qt::QueuedConnection);
+    }
 
     void send(std::shared_ptr<Pending> p, qint64 requestTimeoutMs);
     QNetworkReply* post(const Value& message, const QString& responseUri);
@@ -172,6 +184,7 @@ void ChannelSet::send(std::shared_ptr<RemoteObject> agent, std::shared_ptr<Async
 {
     auto p = std::make_shared<Impl::Pending>();
     p->id = _d->nextId++;
+    p->set = shared_from_this();
     p->agent = std::move(agent);
     p->token = std::move(token);
     _d->send(std::move(p), requestTimeoutMs);
@@ -301,8 +314,7 @@ void ChannelSet::Impl::pingFinished(QNetworkReply* reply)
     ping = nullptr;
     Scheduler::instance().cancel(pingIdleTask);
     pingIdleTask = 0;
-    // The set may go away once the last waiting call is answered; stay alive until done here.
-    auto keep = self.lock();
+    holdUntilEventLoop();
 
     QString failure;
     if (!httpOk(reply)) {
@@ -353,7 +365,7 @@ void ChannelSet::Impl::callFinished(quint64 id, QNetworkReply* reply)
         return;
     }
     auto p = it->second;
-    auto keep = self.lock();
+    holdUntilEventLoop();
     const QString& messageId = p->token->message.messageId;
 
     if (!httpOk(reply)) {
