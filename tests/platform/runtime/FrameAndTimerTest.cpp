@@ -130,3 +130,21 @@ TEST_F(Timers, DestroyedTimerSendsNothing)
     clock.advance(100);
     EXPECT_EQ(ticks, 2);
 }
+
+TEST_F(Frames, StageResizeIsAnnounced)
+{
+    HeadlessStage h(100, 100, false);
+    int resizes = 0;
+    h.stage().addEventListener(Event::RESIZE, [&](Event&) { ++resizes; });
+    h.stage().setStageSize(100, 100);
+    EXPECT_EQ(resizes, 0);
+    h.stage().setStageSize(1024, 768);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(h.stage().stageWidth(), 1024);
+    EXPECT_EQ(h.render().size(), QSize(1024, 768));
+    // The stage itself takes no position or scale.
+    h.stage().setX(50);
+    h.stage().setScaleX(2);
+    EXPECT_EQ(h.stage().x(), 0);
+    EXPECT_EQ(h.stage().scaleX(), 1);
+}
