@@ -40,32 +40,33 @@ bool Record::sameValues(const Record& other) const
     return true;
 }
 
-ChangeChannel::ListenerId Record::addEventListener(const QString& type, ChangeChannel::Listener listener,
-                                                   bool useCapture, int priority, bool useWeakReference,
-                                                   const std::shared_ptr<void>& context)
+platform::events::EventDispatcher& Record::changeChannel()
 {
     if (!_channel)
-        _channel = std::make_unique<ChangeChannel>();
-    return _channel->addEventListener(type, std::move(listener), useCapture, priority, useWeakReference, context);
+        _channel = std::make_shared<platform::events::EventDispatcher>();
+    return *_channel;
 }
 
-void Record::removeEventListener(const QString& type, ChangeChannel::ListenerId id, bool useCapture)
+platform::events::EventDispatcher::ListenerId Record::addEventListener(const QString& type, ChangeListener listener,
+                                                                       bool useCapture, int priority,
+                                                                       std::weak_ptr<const void> owner)
 {
-    if (_channel)
-        _channel->removeEventListener(type, id, useCapture);
+    auto wrapped = platform::events::EventDispatcher::typed<PropertyChangeEvent>(
+        [listener = std::move(listener)](PropertyChangeEvent& e) { listener(e); });
+    // An owner never given (not one already gone) leaves the listener untied.
+    if (!owner.owner_before(std::weak_ptr<const void>{}) && !std::weak_ptr<const void>{}.owner_before(owner))
+        return changeChannel().addEventListener(type, std::move(wrapped), useCapture, priority);
+    return changeChannel().addEventListener(type, std::move(owner), std::move(wrapped), useCapture, priority);
+}
+
+bool Record::removeEventListener(const QString& type, platform::events::EventDispatcher::ListenerId id, bool useCapture)
+{
+    return _channel && _channel->removeEventListener(type, id, useCapture);
 }
 
 bool Record::hasEventListener(const QString& type) const { return _channel && _channel->hasEventListener(type); }
 
 bool Record::willTrigger(const QString& type) const { return _channel && _channel->willTrigger(type); }
-
-void Record::dispatchEvent(PropertyChangeEvent event)
-{
-    if (!_channel)
-        return;
-    event.source = this;
-    _channel->dispatchEvent(event);
-}
 
 bool Record::wantsChange(const FieldDescriptor& f) const
 {
@@ -74,11 +75,11 @@ bool Record::wantsChange(const FieldDescriptor& f) const
 
 void Record::sendChange(const FieldDescriptor& f, Value oldValue, Value newValue)
 {
-    PropertyChangeEvent e;
-    e.property = f.name;
-    e.oldValue = std::move(oldValue);
-    e.newValue = std::move(newValue);
-    dispatchEvent(std::move(e));
+    // Hold the channel: a listener may drop the last subscription, or the record itself.
+    const std::shared_ptr<platform::events::EventDispatcher> channel = _channel;
+    const std::shared_ptr<const Record> self = std::dynamic_pointer_cast<const Record>(weak_from_this().lock());
+    PropertyChangeEvent e(f.name, std::move(oldValue), std::move(newValue), self);
+    channel->dispatchEvent(e);
 }
 
 } // namespace orvalen::entity

@@ -37,11 +37,12 @@
   from a base that is not observable never do. Finally list the class in RecordCatalog.cpp,
   which registers the wire names.
 */
-#include "ChangeChannel.h"
 #include "FieldTraits.h"
+#include "PropertyChangeEvent.h"
 #include "RecordDescriptor.h"
 
 #include "platform/core/TypedObject.h"
+#include "platform/events/EventDispatcher.h"
 
 #include <memory>
 #include <type_traits>
@@ -75,16 +76,19 @@ public:
     // Field by field, through each field's kind (typed records compare by content).
     bool sameValues(const Record& other) const;
 
-    // The change-notification channel, made on the first subscription.
-    ChangeChannel::ListenerId addEventListener(const QString& type, ChangeChannel::Listener listener,
-                                               bool useCapture = false, int priority = 0,
-                                               bool useWeakReference = false,
-                                               const std::shared_ptr<void>& context = nullptr);
-    void removeEventListener(const QString& type, ChangeChannel::ListenerId id, bool useCapture = false);
+    // The change-notification channel, made on the first use: records nobody watches carry
+    // a null pointer and nothing else. Subscribe to PropertyChangeEvent::PROPERTY_CHANGE.
+    platform::events::EventDispatcher& changeChannel();
+    // Shorthands on the channel for listeners that take the property-change event; `owner`,
+    // when given, ends the subscription once it is gone.
+    using ChangeListener = std::function<void(const PropertyChangeEvent&)>;
+    platform::events::EventDispatcher::ListenerId addEventListener(const QString& type, ChangeListener listener,
+                                                                   bool useCapture = false, int priority = 0,
+                                                                   std::weak_ptr<const void> owner = {});
+    bool removeEventListener(const QString& type, platform::events::EventDispatcher::ListenerId id,
+                             bool useCapture = false);
     bool hasEventListener(const QString& type) const;
     bool willTrigger(const QString& type) const;
-    // Sends an event with this record as its source.
-    void dispatchEvent(PropertyChangeEvent event);
 
 protected:
     // Stores `value`; on a real change of a bindable field with a listener, sends the event.
@@ -106,7 +110,7 @@ private:
     friend struct FieldAccess;
     bool wantsChange(const FieldDescriptor& f) const;
     void sendChange(const FieldDescriptor& f, Value oldValue, Value newValue);
-    std::unique_ptr<ChangeChannel> _channel;
+    std::shared_ptr<platform::events::EventDispatcher> _channel;
 };
 
 // ---- 3. machinery -----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "entity/RecordCatalog.h"
 
 #include "platform/core/Clock.h"
+#include "platform/events/EventDispatcher.h"
 #include "support/QtPrint.h"
 
 #include <QTimeZone>
@@ -365,16 +366,27 @@ TEST(RecordFields, CopyThroughTheTypedInterfaceKeepsTheClass)
 
 // ---- change notification -------------------------------------------------------------------
 
+namespace {
+using platform::events::EventDispatcher;
+
+template <class F>
+EventDispatcher::ListenerId onChange(Record& r, F f, int priority = 0)
+{
+    return r.changeChannel().addEventListener(PropertyChangeEvent::PROPERTY_CHANGE,
+                                              EventDispatcher::typed<PropertyChangeEvent>(std::move(f)), false, priority);
+}
+} // namespace
+
 TEST(RecordNotification, OncePerRealChangeWithOldAndNewValue)
 {
     auto r = KindsRecord::create();
     std::vector<PropertyChangeEvent> seen;
-    r->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent& e) { seen.push_back(e); });
+    onChange(*r, [&](PropertyChangeEvent& e) { seen.push_back(e); });
 
     r->setText(QStringLiteral("a"));
     r->setText(QStringLiteral("a"));          // same value: nothing
-    r->setText(QStringLiteral(""));           // absent -> "" was a change, "a" -> "" too
-    r->setText(std::nullopt);
+    r->setText(QStringLiteral(""));           // "a" -> "" is a change
+    r->setText(std::nullopt);                 // and "" -> absent too
     r->setReal(std::nan(""));                 // NaN to NaN: nothing
     r->setReal(1);
     r->setProperty("count", Value(0));        // already 0
@@ -385,20 +397,21 @@ TEST(RecordNotification, OncePerRealChangeWithOldAndNewValue)
     r->setIp(ip);                             // same record
 
     ASSERT_EQ(seen.size(), 6u);
-    EXPECT_EQ(seen[0].property, QStringLiteral("text"));
-    EXPECT_TRUE(seen[0].oldValue.isNull());
-    EXPECT_EQ(seen[0].newValue, Value("a"));
-    EXPECT_EQ(seen[1].newValue, Value(""));
-    EXPECT_TRUE(seen[2].newValue.isNull());
-    EXPECT_EQ(seen[3].property, QStringLiteral("real"));
-    EXPECT_TRUE(std::isnan(seen[3].oldValue.toDouble()));
-    EXPECT_EQ(seen[4].property, QStringLiteral("count"));
-    EXPECT_EQ(seen[4].oldValue, Value(0));
-    EXPECT_EQ(seen[4].newValue, Value(5));
-    EXPECT_EQ(seen[5].property, QStringLiteral("ip"));
+    EXPECT_EQ(seen[0].property(), QStringLiteral("text"));
+    EXPECT_TRUE(seen[0].oldValue().isNull());
+    EXPECT_EQ(seen[0].newValue(), Value("a"));
+    EXPECT_EQ(seen[1].newValue(), Value(""));
+    EXPECT_TRUE(seen[2].newValue().isNull());
+    EXPECT_EQ(seen[3].property(), QStringLiteral("real"));
+    EXPECT_TRUE(std::isnan(seen[3].oldValue().toDouble()));
+    EXPECT_EQ(seen[4].property(), QStringLiteral("count"));
+    EXPECT_EQ(seen[4].oldValue(), Value(0));
+    EXPECT_EQ(seen[4].newValue(), Value(5));
+    EXPECT_EQ(seen[5].property(), QStringLiteral("ip"));
     for (const auto& e : seen) {
-        EXPECT_EQ(e.source, r.get());
-        EXPECT_EQ(e.type, QStringLiteral("propertyChange"));
+        EXPECT_EQ(e.source().get(), r.get());
+        EXPECT_EQ(e.type(), QStringLiteral("propertyChange"));
+        EXPECT_EQ(e.kind(), QStringLiteral("update"));
     }
 }
 
@@ -406,7 +419,7 @@ TEST(RecordNotification, NonObservableClassesAndAbsentListenersSendNothing)
 {
     auto op = OperationInfo::create();  // not observable
     int count = 0;
-    op->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { ++count; });
+    onChange(*op, [&](PropertyChangeEvent&) { ++count; });
     op->setCreateUser(QStringLiteral("u"));
     EXPECT_EQ(count, 0);
 
@@ -418,30 +431,37 @@ TEST(RecordNotification, NonObservableClassesAndAbsentListenersSendNothing)
     EXPECT_TRUE(r->willTrigger(PropertyChangeEvent::PROPERTY_CHANGE));
     EXPECT_FALSE(r->hasEventListener(QStringLiteral("other")));
     r->setText(QStringLiteral("one"));
-    r->removeEventListener(PropertyChangeEvent::PROPERTY_CHANGE, id);
+    EXPECT_TRUE(r->removeEventListener(PropertyChangeEvent::PROPERTY_CHANGE, id));
     r->setText(QStringLiteral("two"));
     EXPECT_EQ(count, 1);
     EXPECT_FALSE(r->hasEventListener(PropertyChangeEvent::PROPERTY_CHANGE));
 }
 
-TEST(RecordNotification, PriorityOrderContextsAndRemovalDuringDelivery)
+TEST(RecordNotification, OwnerTiedListenerEndsWithItsOwner)
 {
     auto r = KindsRecord::create();
-    std::vector<int> order;
-    ChangeChannel::ListenerId second = 0;
-    r->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { order.push_back(1); }, false, 0);
-    r->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) {
-        order.push_back(3);
-        r->removeEventListener(PropertyChangeEvent::PROPERTY_CHANGE, second);  // skipped in this very delivery
-    }, false, 5);
-    second = r->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { order.push_back(2); }, false, 1);
-    auto context = std::make_shared<int>(0);
-    r->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { order.push_back(9); }, false, 0,
-                        true, context);
-    r->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { throw std::runtime_error("boom"); });
-    context.reset();  // its listener is gone with it
+    int count = 0;
+    auto owner = std::make_shared<int>(0);
+    r->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { ++count; }, false, 0, owner);
     r->setCount(1);
-    EXPECT_EQ(order, (std::vector<int>{3, 1}));
+    owner.reset();
+    r->setCount(2);
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(r->hasEventListener(PropertyChangeEvent::PROPERTY_CHANGE));
+}
+
+TEST(RecordNotification, ListenerMayDropTheRecordItWatches)
+{
+    auto r = KindsRecord::create();
+    std::shared_ptr<const Record> seenSource;
+    onChange(*r, [&](PropertyChangeEvent& e) {
+        seenSource = e.source();
+        r.reset();  // the record stays alive until its setter returns
+    });
+    KindsRecord* raw = r.get();
+    raw->setText(QStringLiteral("x"));
+    EXPECT_EQ(seenSource.get(), raw);
+    EXPECT_EQ(std::static_pointer_cast<const KindsRecord>(seenSource)->text(), MaybeText("x"));
 }
 
 // ---- DUtil ---------------------------------------------------------------------------------
