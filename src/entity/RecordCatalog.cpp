@@ -4,54 +4,84 @@
 
 #include <algorithm>
 
-// One line per record class. Classes with a wire name stand in the order in which they are
-// registered; the ones that travel as plain objects follow.
-#include "BaseEntity.h"
-#include "EntityInfo.h"
-#include "OperationInfo.h"
-#include "PosAccount.h"
-#include "PosCouponType.h"
-#include "PosCouponUserDetail.h"
-#include "PosHotPlu.h"
-#include "PosHotelTransfer.h"
-#include "PosIp.h"
-#include "PosKitchenScreenMessage.h"
-#include "PosMeituanHexiaoRecord.h"
-#include "PosMeituanRecord.h"
-#include "PosMeituanSetForWSId.h"
-#include "PosMeituanSetWorkstation.h"
-#include "PosOpenFoodHistory.h"
-#include "PosPay.h"
-#include "PosPccodeTable.h"
-#include "PosPluModel.h"
-#include "PosPluTimeRule.h"
-#include "PosPrinter.h"
-#include "PosRes.h"
-#include "PosResLocal.h"
-#include "PosResLocalOrder.h"
-#include "PosRoleAuth.h"
-#include "PosRoleDiscounts.h"
-#include "PosStation.h"
-#include "PosTableMap.h"
-#include "PosTimingPluNote.h"
-#include "PosUserCfgUserRole.h"
-#include "PosUserRole.h"
-#include "PosVirtualStation.h"
-#include "QRCodeRSDto.h"
-#include "ReceiptEnterprise.h"
-#include "UserPosAuth.h"
-#include "UserPosAuthUserAuth.h"
-#include "WeChatPosMaster.h"
+// Login context, menu, code tables, bills and order lines.
+#include "entity/BaseEntity.h"
+#include "entity/EntityInfo.h"
+#include "entity/OperationInfo.h"
+#include "entity/App.h"
+#include "entity/CodeBase.h"
+#include "entity/CodeCache.h"
+#include "entity/CodeTransaction.h"
+#include "entity/EdmVerify.h"
+#include "entity/Hotel.h"
+#include "entity/HotelGroup.h"
+#include "entity/MrtReport.h"
+#include "entity/PosAccess.h"
+#include "entity/PosConddtl.h"
+#include "entity/PosCondst.h"
+#include "entity/PosDetail.h"
+#include "entity/PosIp.h"
+#include "entity/PosMaster.h"
+#include "entity/PosOrder.h"
+#include "entity/PosPccode.h"
+#include "entity/PosPccodeNote.h"
+#include "entity/PosPccodeNoteType.h"
+#include "entity/PosPluAll.h"
+#include "entity/PosSortAll.h"
+#include "entity/SysOption.h"
+#include "entity/User.h"
+#include "entity/WorkStation.h"
+#include "dto/CondstDto.h"
+#include "dto/LocalPluDto.h"
+#include "dto/LoginAppDto.h"
+#include "dto/OrderPageDto.h"
+#include "dto/PosMasterDto.h"
+#include "dto/SessionDto.h"
+#include "dto/UserDto.h"
+// Staff rights, value objects, tables and stations, other menu transfer records, payments and
+// outside-platform records.
+#include "entity/PosRoleAuth.h"
+#include "entity/PosRoleDiscounts.h"
+#include "entity/PosUserCfgUserRole.h"
+#include "entity/PosUserRole.h"
+#include "entity/UserPosAuth.h"
+#include "entity/UserPosAuthUserAuth.h"
+#include "entity/PosAccount.h"
+#include "entity/PosCouponType.h"
+#include "entity/PosCouponUserDetail.h"
+#include "entity/PosHotelTransfer.h"
+#include "entity/PosMeituanHexiaoRecord.h"
+#include "entity/PosMeituanRecord.h"
+#include "entity/PosMeituanSetForWSId.h"
+#include "entity/PosMeituanSetWorkstation.h"
+#include "entity/PosPay.h"
+#include "entity/QRCodeRSDto.h"
+#include "entity/ReceiptEnterprise.h"
+#include "entity/WeChatPosMaster.h"
 #include "dto/KestroInvoiceInfo.h"
 #include "dto/POSInterfaceScanDto.h"
 #include "dto/PosCheckOutInfoDto.h"
-#include "dto/PosPluDto.h"
 #include "dto/PosReceiptListDto.h"
-#include "dto/QueryConditionDto.h"
 #include "dto/ScanPayInfoDto.h"
+#include "entity/PosHotPlu.h"
+#include "entity/PosKitchenScreenMessage.h"
+#include "entity/PosOpenFoodHistory.h"
+#include "entity/PosPccodeTable.h"
+#include "entity/PosPluModel.h"
+#include "entity/PosPluTimeRule.h"
+#include "entity/PosPrinter.h"
+#include "entity/PosRes.h"
+#include "entity/PosResLocal.h"
+#include "entity/PosResLocalOrder.h"
+#include "entity/PosStation.h"
+#include "entity/PosTableMap.h"
+#include "entity/PosTimingPluNote.h"
+#include "entity/PosVirtualStation.h"
+#include "dto/PosPluDto.h"
+#include "dto/QueryConditionDto.h"
 #include "vo/CompressedResult.h"
-#include "vo/LocalStore.h"
 #include "vo/Locale.h"
+#include "vo/LocalStore.h"
 #include "vo/LocaleXml.h"
 #include "vo/OperationVO.h"
 #include "vo/ROResult.h"
@@ -61,58 +91,74 @@ namespace orvalen::entity {
 namespace {
 using DescriptorOf = const RecordDescriptor& (*)();
 
+// Every record class of the model, in no particular order.
 const DescriptorOf kClasses[] = {
-    // ---- registered under their wire names, in order
-    &vo::LocalStore::descriptor,
-    &vo::ROResult::descriptor,
-    &vo::CompressedResult::descriptor,
-    &PosStation::descriptor,
-    &PosVirtualStation::descriptor,
-    &PosIp::descriptor,
-    &PosAccount::descriptor,
-    &PosPay::descriptor,
-    &PosRes::descriptor,
-    &WeChatPosMaster::descriptor,
-    &PosCouponType::descriptor,
-    &PosCouponUserDetail::descriptor,
-    &dto::PosPluDto::descriptor,
-    &dto::POSInterfaceScanDto::descriptor,
-    &dto::PosCheckOutInfoDto::descriptor,
-    &UserPosAuth::descriptor,
-    &UserPosAuthUserAuth::descriptor,
-    &PosHotelTransfer::descriptor,
-    &PosOpenFoodHistory::descriptor,
-    &PosPrinter::descriptor,
-    &ReceiptEnterprise::descriptor,
-    &PosTableMap::descriptor,
-    &dto::PosReceiptListDto::descriptor,
+    // record bases
+    &BaseEntity::descriptor, &EntityInfo::descriptor, &OperationInfo::descriptor,
+    // login context
+    &User::descriptor, &WorkStation::descriptor, &Hotel::descriptor, &HotelGroup::descriptor, &App::descriptor,
+    &dto::UserDto::descriptor, &dto::SessionDto::descriptor, &dto::LoginAppDto::descriptor,
+    // menu
+    &PosPluAll::descriptor, &PosSortAll::descriptor, &PosPccodeNote::descriptor, &PosPccodeNoteType::descriptor,
+    &PosAccess::descriptor, &PosPccode::descriptor,
+    // code tables, system options and cooking methods
+    &CodeBase::descriptor, &SysOption::descriptor, &CodeCache::descriptor, &PosCondst::descriptor,
+    &PosConddtl::descriptor, &dto::CondstDto::descriptor, &CodeTransaction::descriptor, &MrtReport::descriptor,
+    &PosIp::descriptor, &EdmVerify::descriptor,
+    // bills and order lines
+    &PosMaster::descriptor, &PosDetail::descriptor, &PosOrder::descriptor, &dto::PosMasterDto::descriptor,
+    &dto::LocalPluDto::descriptor, &dto::OrderPageDto::descriptor,
+    // staff rights
+    &UserPosAuth::descriptor, &UserPosAuthUserAuth::descriptor, &PosUserCfgUserRole::descriptor,
+    &PosUserRole::descriptor, &PosRoleAuth::descriptor, &PosRoleDiscounts::descriptor,
     &dto::QueryConditionDto::descriptor,
-    &dto::KestroInvoiceInfo::descriptor,
-    &PosTimingPluNote::descriptor,
-    &PosPluTimeRule::descriptor,
-    &PosHotPlu::descriptor,
-    &PosUserCfgUserRole::descriptor,
-    &PosUserRole::descriptor,
-    &PosRoleAuth::descriptor,
-    &PosResLocal::descriptor,
-    &PosPccodeTable::descriptor,
-    &PosResLocalOrder::descriptor,
-    // ---- plain objects on the wire
-    &BaseEntity::descriptor,
-    &EntityInfo::descriptor,
-    &OperationInfo::descriptor,
-    &PosRoleDiscounts::descriptor,
-    &vo::OperationVO::descriptor,
-    &vo::Locale::descriptor,
-    &vo::LocaleXml::descriptor,
+    // small value objects
+    &vo::LocalStore::descriptor, &vo::ROResult::descriptor, &vo::CompressedResult::descriptor,
+    &vo::OperationVO::descriptor, &vo::Locale::descriptor, &vo::LocaleXml::descriptor,
+    // tables, stations, printers and reservations
+    &PosStation::descriptor, &PosVirtualStation::descriptor, &PosRes::descriptor, &PosPrinter::descriptor,
+    &PosTableMap::descriptor, &PosResLocal::descriptor, &PosPccodeTable::descriptor, &PosResLocalOrder::descriptor,
     &PosKitchenScreenMessage::descriptor,
-    &PosPluModel::descriptor,
-    &QRCodeRSDto::descriptor,
-    &dto::ScanPayInfoDto::descriptor,
-    &PosMeituanRecord::descriptor,
-    &PosMeituanHexiaoRecord::descriptor,
-    &PosMeituanSetForWSId::descriptor,
+    // other menu transfer records
+    &dto::PosPluDto::descriptor, &PosOpenFoodHistory::descriptor, &PosTimingPluNote::descriptor,
+    &PosPluTimeRule::descriptor, &PosHotPlu::descriptor, &PosPluModel::descriptor,
+    // payments, accounts, coupons and receipts
+    &PosAccount::descriptor, &PosPay::descriptor, &WeChatPosMaster::descriptor, &PosCouponType::descriptor,
+    &PosCouponUserDetail::descriptor, &dto::POSInterfaceScanDto::descriptor, &dto::PosCheckOutInfoDto::descriptor,
+    &PosHotelTransfer::descriptor, &ReceiptEnterprise::descriptor, &dto::PosReceiptListDto::descriptor,
+    &dto::KestroInvoiceInfo::descriptor, &QRCodeRSDto::descriptor, &dto::ScanPayInfoDto::descriptor,
+    // outside-platform records
+    &PosMeituanRecord::descriptor, &PosMeituanHexiaoRecord::descriptor, &PosMeituanSetForWSId::descriptor,
     &PosMeituanSetWorkstation::descriptor,
+};
+
+// The order in which the wire names are registered; classes missing here come after, in the
+// order above.
+const char* const kRegistrationOrder[] = {
+    "com.orvalen.dto.LoginAppDto", "com.orvalen.dto.UserDto", "com.orvalen.entity.App",
+    "com.orvalen.entity.HotelGroup", "com.orvalen.entity.WorkStation", "com.orvalen.entity.Hotel",
+    "com.orvalen.entity.User", "com.orvalen.vo.LocalStore", "com.orvalen.util.ROResult",
+    "com.orvalen.util.CompressedResult", "com.orvalen.entity.CodeTransaction", "com.orvalen.entity.PosCondst",
+    "com.orvalen.entity.PosConddtl", "com.orvalen.entity.PosPccodeNote",
+    "com.orvalen.entity.PosPccodeNoteType", "com.orvalen.entity.PosDetail", "com.orvalen.entity.PosOrder",
+    "com.orvalen.entity.PosSortAll", "com.orvalen.entity.PosPluAll", "com.orvalen.entity.PosAccess",
+    "com.orvalen.entity.PosStation", "com.orvalen.entity.PosVirtualStation", "com.orvalen.entity.CodeBase",
+    "com.orvalen.entity.CodeCache", "com.orvalen.entity.SysOption", "com.orvalen.entity.PosIp",
+    "com.orvalen.entity.PosAccount", "com.orvalen.entity.PosPay", "com.orvalen.entity.PosRes",
+    "com.orvalen.entity.PosMaster", "com.orvalen.entity.WeChatPosMaster", "com.orvalen.entity.MrtReport",
+    "com.orvalen.entity.PosCouponType", "com.orvalen.entity.PosCouponUserDetail",
+    "com.orvalen.entity.EdmVerify", "com.orvalen.dto.PosMasterDto", "com.orvalen.dto.CondstDto",
+    "com.orvalen.dto.OrderPageDto", "com.orvalen.dto.PosPluDto", "com.orvalen.dto.POSInterfaceScanDto",
+    "com.orvalen.dto.PosCheckOutInfoDto", "com.orvalen.entity.UserPosAuth",
+    "com.orvalen.entity.UserPosAuthUserAuth", "com.orvalen.dto.SessionDto",
+    "com.orvalen.entity.PosHotelTransfer", "com.orvalen.entity.PosOpenFoodHistory",
+    "com.orvalen.entity.PosPrinter", "com.orvalen.entity.ReceiptEnterprise", "com.orvalen.entity.PosTableMap",
+    "com.orvalen.dto.PosReceiptListDto", "com.orvalen.dto.opera.QueryConditionDto",
+    "com.orvalen.dto.KestroInvoiceInfo", "com.orvalen.entity.PosTimingPluNote",
+    "com.orvalen.entity.PosPluTimeRule", "com.orvalen.entity.PosHotPlu",
+    "com.orvalen.entity.PosUserCfgUserRole", "com.orvalen.entity.PosUserRole",
+    "com.orvalen.entity.PosRoleAuth", "com.orvalen.entity.PosResLocal", "com.orvalen.entity.PosPccodeTable",
+    "com.orvalen.entity.PosResLocalOrder",
 };
 } // namespace
 
@@ -122,7 +168,16 @@ const std::vector<const RecordDescriptor*>& RecordCatalog::all()
         std::vector<const RecordDescriptor*> out;
         for (DescriptorOf d : kClasses)
             out.push_back(&d());
-        std::stable_partition(out.begin(), out.end(), [](const RecordDescriptor* d) { return !d->wireName().isEmpty(); });
+        const auto rank = [](const RecordDescriptor* d) -> size_t {
+            if (d->wireName().isEmpty())
+                return std::size(kRegistrationOrder) + 1;
+            for (size_t i = 0; i < std::size(kRegistrationOrder); ++i)
+                if (d->wireName() == QLatin1String(kRegistrationOrder[i]))
+                    return i;
+            return std::size(kRegistrationOrder);
+        };
+        std::stable_sort(out.begin(), out.end(),
+                         [&](const RecordDescriptor* a, const RecordDescriptor* b) { return rank(a) < rank(b); });
         return out;
     }();
     return list;

@@ -1,0 +1,7 @@
+#include "PosMasterDto.h"
+
+namespace orvalen::dto {
+
+ORVALEN_DEFINE_RECORD(PosMasterDto, "dto", "com.orvalen.dto.PosMasterDto", ORVALEN_POSMASTERDTO_FIELDS)
+
+} // namespace orvalen::dto
