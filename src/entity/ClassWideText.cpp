@@ -6,16 +6,14 @@ void ClassWideText::setValue(QString value)
 {
     if (value == _value)
         return;
-    if (!_channel.hasEventListener(PropertyChangeEvent::PROPERTY_CHANGE)) {
+    if (!_channel->hasEventListener(PropertyChangeEvent::PROPERTY_CHANGE)) {
         _value = std::move(value);
         return;
     }
-    PropertyChangeEvent event;
-    event.property = _name;
-    event.oldValue = platform::core::Value(_value);
+    platform::core::Value old(_value);
     _value = std::move(value);
-    event.newValue = platform::core::Value(_value);
-    _channel.dispatchEvent(event);
+    PropertyChangeEvent event(_name, std::move(old), platform::core::Value(_value), {});
+    _channel->dispatchEvent(event);
 }
 
 } // namespace orvalen::entity

@@ -12,6 +12,6 @@ ClassWideText& PosMeituanSetForWSId::wsidPccode_()
 
 const QString& PosMeituanSetForWSId::WSIDPCCODE() { return wsidPccode_().value(); }
 void PosMeituanSetForWSId::setWSIDPCCODE(QString value) { wsidPccode_().setValue(std::move(value)); }
-ChangeChannel& PosMeituanSetForWSId::staticEventDispatcher() { return wsidPccode_().channel(); }
+platform::events::EventDispatcher& PosMeituanSetForWSId::staticEventDispatcher() { return wsidPccode_().channel(); }
 
 } // namespace orvalen::entity

@@ -12,6 +12,6 @@ ClassWideText& PosMeituanSetWorkstation::wsidPccode_()
 
 const QString& PosMeituanSetWorkstation::WSIDPCCODE() { return wsidPccode_().value(); }
 void PosMeituanSetWorkstation::setWSIDPCCODE(QString value) { wsidPccode_().setValue(std::move(value)); }
-ChangeChannel& PosMeituanSetWorkstation::staticEventDispatcher() { return wsidPccode_().channel(); }
+platform::events::EventDispatcher& PosMeituanSetWorkstation::staticEventDispatcher() { return wsidPccode_().channel(); }
 
 } // namespace orvalen::entity

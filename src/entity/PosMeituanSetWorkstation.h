@@ -16,7 +16,7 @@ class PosMeituanSetWorkstation : public OperationInfo {
     // Class-wide, bindable on the class's own channel; starts as "WSIDPCCODE".
     static const QString& WSIDPCCODE();
     static void setWSIDPCCODE(QString value);
-    static ChangeChannel& staticEventDispatcher();
+    static platform::events::EventDispatcher& staticEventDispatcher();
 
 private:
     static ClassWideText& wsidPccode_();

@@ -143,21 +143,24 @@ TEST(OutsidePlatformRules, ClassWideTextIsPerClassAndHeardOnlyOnTheClassChannel)
     record->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { ++recordHeard; });
     std::vector<PropertyChangeEvent> classHeard;
     auto& channel = PosMeituanSetForWSId::staticEventDispatcher();
+    using platform::events::EventDispatcher;
     const auto id = channel.addEventListener(PropertyChangeEvent::PROPERTY_CHANGE,
-                                             [&](const PropertyChangeEvent& e) { classHeard.push_back(e); });
+                                             EventDispatcher::typed<PropertyChangeEvent>(
+                                                 [&](const PropertyChangeEvent& e) { classHeard.push_back(e); }));
     int otherHeard = 0;
     const auto otherId = PosMeituanSetWorkstation::staticEventDispatcher().addEventListener(
-        PropertyChangeEvent::PROPERTY_CHANGE, [&](const PropertyChangeEvent&) { ++otherHeard; });
+        PropertyChangeEvent::PROPERTY_CHANGE,
+        EventDispatcher::typed<PropertyChangeEvent>([&](const PropertyChangeEvent&) { ++otherHeard; }));
 
     PosMeituanSetForWSId::setWSIDPCCODE(QStringLiteral("P01"));
     PosMeituanSetForWSId::setWSIDPCCODE(QStringLiteral("P01"));  // no real change
     EXPECT_EQ(PosMeituanSetForWSId::WSIDPCCODE(), QStringLiteral("P01"));
     EXPECT_EQ(PosMeituanSetWorkstation::WSIDPCCODE(), QStringLiteral("WSIDPCCODE"));
     ASSERT_EQ(classHeard.size(), 1u);
-    EXPECT_EQ(classHeard[0].property, QStringLiteral("WSIDPCCODE"));
-    EXPECT_EQ(classHeard[0].oldValue, platform::core::Value(QStringLiteral("WSIDPCCODE")));
-    EXPECT_EQ(classHeard[0].newValue, platform::core::Value(QStringLiteral("P01")));
-    EXPECT_EQ(classHeard[0].source, nullptr);
+    EXPECT_EQ(classHeard[0].property(), QStringLiteral("WSIDPCCODE"));
+    EXPECT_EQ(classHeard[0].oldValue(), platform::core::Value(QStringLiteral("WSIDPCCODE")));
+    EXPECT_EQ(classHeard[0].newValue(), platform::core::Value(QStringLiteral("P01")));
+    EXPECT_EQ(classHeard[0].source(), nullptr);
     EXPECT_EQ(recordHeard, 0);
     EXPECT_EQ(otherHeard, 0);
 
