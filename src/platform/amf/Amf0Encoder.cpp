@@ -28,6 +28,7 @@ Amf0Encoder::Amf0Encoder(QByteArray& out, const Options& options)
 void Amf0Encoder::reset()
 {
     _objects.clear();
+    _keepAlive.clear();
     _amf3.reset();
 }
 
@@ -197,8 +198,10 @@ void Amf0Encoder::writeValue(const Value& v, int depth)
         _out.append(char(0x10));
         writeUtf8(t->className());
         std::vector<std::pair<QString, Value>> members;
-        for (const QString& n : t->propertyNames())
+        for (const QString& n : t->propertyNames()) {
             members.emplace_back(n, t->getProperty(n));
+            _keepAlive.push_back(members.back().second);  // see Amf3Encoder::writeTyped
+        }
         writeMembers(members, depth);
         return;
     }

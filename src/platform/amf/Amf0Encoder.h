@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::amf {
 
@@ -43,6 +44,7 @@ private:
     Options _options;
     Amf3Encoder _amf3;
     std::unordered_map<const void*, int> _objects;
+    std::vector<core::Value> _keepAlive;  // values read off typed records, whose identities _objects holds
 };
 
 } // namespace platform::amf

@@ -38,6 +38,7 @@ void Amf3Encoder::reset()
     _strings.clear();
     _traits.clear();
     _objects.clear();
+    _keepAlive.clear();
     _objectCount = 0;
 }
 
@@ -319,8 +320,13 @@ void Amf3Encoder::writeTyped(const core::TypedObject& t, int depth)
     // A class lists the same members every time; the class name alone keys its traits (every
     // other key contains a line feed, which no class name does).
     writeTraits(className, className, false, false, names);
-    for (const QString& n : names)
-        writeValue(t.getProperty(n), depth + 1);
+    for (const QString& n : names) {
+        // A record may build a property's array or bytes afresh on each read; keep it alive
+        // so a later one cannot reuse its address and be taken for a reference to it.
+        Value property = t.getProperty(n);
+        _keepAlive.push_back(property);
+        writeValue(property, depth + 1);
+    }
 }
 
 void Amf3Encoder::writeDictionary(const core::Dictionary& d, int depth)

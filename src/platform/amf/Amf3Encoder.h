@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::amf {
 
@@ -55,6 +56,7 @@ private:
     QHash<QString, int> _strings;
     QHash<QString, int> _traits;
     std::unordered_map<const void*, int> _objects;
+    std::vector<core::Value> _keepAlive;  // values read off typed records, whose identities _objects holds
     int _objectCount = 0;
 };
 

@@ -1,0 +1,92 @@
+// Records through the AMF3 codec: registered classes come back as themselves, with every field.
+#include "dto/PosMasterDto.h"
+#include "entity/Hotel.h"
+#include "entity/RecordCatalog.h"
+
+#include "platform/amf/Amf3Decoder.h"
+#include "platform/amf/Amf3Encoder.h"
+#include "support/QtPrint.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvalen::entity;
+using orvalen::dto::PosMasterDto;
+using platform::core::TypedObject;
+using platform::core::Value;
+
+namespace {
+Value roundTrip(const Value& v)
+{
+    RecordCatalog::registerWireClasses();
+    auto bytes = platform::amf::Amf3Encoder::encode(v);
+    EXPECT_TRUE(bytes.ok());
+    auto back = platform::amf::Amf3Decoder::decode(*bytes.value);
+    EXPECT_TRUE(back.ok());
+    return back.ok() ? *back.value : Value();
+}
+
+std::shared_ptr<PosOrder> line(const char* plu)
+{
+    auto l = PosOrder::create();
+    l->setPluCode(QString::fromUtf8(plu));
+    l->setNumber(QStringLiteral("1"));
+    return l;
+}
+} // namespace
+
+TEST(RecordWire, BillWithLinesKeepsItsListsApart)
+{
+    // Each list is built afresh when read; sibling lists must not be taken for one another.
+    auto dto = PosMasterDto::create();
+    auto master = PosMaster::create();
+    master->setAccnt(QStringLiteral("P0001"));
+    dto->setPosMaster(master);
+    dto->setList1(std::vector<std::shared_ptr<PosDetail>>{});
+    dto->setList2(std::vector<std::shared_ptr<PosOrder>>{line("1201"), line("1701")});
+    dto->setList3(std::vector<Value>{});
+    dto->setAmount(QStringLiteral("186.00"));
+
+    const Value back = roundTrip(Value(std::static_pointer_cast<TypedObject>(dto)));
+    auto got = std::dynamic_pointer_cast<PosMasterDto>(back.asTyped());
+    ASSERT_TRUE(got);
+    ASSERT_TRUE(got->list1() && got->list2() && got->list3());
+    EXPECT_EQ(got->list1()->size(), 0u);
+    ASSERT_EQ(got->list2()->size(), 2u);
+    EXPECT_EQ(got->list2()->at(1)->pluCode(), MaybeText("1701"));
+    EXPECT_EQ(got->list3()->size(), 0u);
+    EXPECT_EQ(got->posMaster()->accnt(), MaybeText("P0001"));
+    EXPECT_TRUE(got->sameValues(*dto));
+}
+
+TEST(RecordWire, OrderLineCopiedThroughTheCodecIsAgainAnOrderLine)
+{
+    auto l = line("2407");
+    l->setFlag1(QStringLiteral("0000100000"));
+    l->setDsc(QString());  // empty, not absent
+    l->setLogdate(QDateTime(QDate(2024, 3, 5), QTime(6, 7, 9, 750), Qt::UTC));
+    const Value back = roundTrip(Value(std::static_pointer_cast<TypedObject>(l)));
+    auto copy = std::dynamic_pointer_cast<PosOrder>(back.asTyped());
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, l);
+    EXPECT_TRUE(copy->sameValues(*l));
+    EXPECT_EQ(copy->dsc(), MaybeText(QString()));
+    EXPECT_FALSE(copy->srv().has_value());
+}
+
+TEST(RecordWire, BytesOfSiblingRecordsStayTheirOwn)
+{
+    // The logo bytes are made afresh on each read, like lists.
+    auto a = Hotel::create(), b = Hotel::create();
+    a->setLogo(QByteArray("AAAA"));
+    b->setLogo(QByteArray("BBBBBB"));
+    const Value list = Value::array({Value(std::static_pointer_cast<TypedObject>(a)), Value(std::static_pointer_cast<TypedObject>(b))});
+    {
+        const Value back = roundTrip(list);
+        ASSERT_TRUE(back.isArray());
+        auto ha = std::dynamic_pointer_cast<Hotel>(back.asArray()->dense.at(0).asTyped());
+        auto hb = std::dynamic_pointer_cast<Hotel>(back.asArray()->dense.at(1).asTyped());
+        ASSERT_TRUE(ha && hb);
+        EXPECT_EQ(*ha->logo(), QByteArray("AAAA"));
+        EXPECT_EQ(*hb->logo(), QByteArray("BBBBBB"));
+    }
+}
