@@ -1,0 +1,107 @@
+// The resource package and the test-only delay, which need data of their own.
+#include "ServerTestSupport.h"
+
+#include "FaultInjector.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Scheduler.h"
+#include "platform/remoting/RemoteObject.h"
+#include "platform/zip/ZipReader.h"
+#include "support/EventLoopWait.h"
+#include "support/QtPrint.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace catering;
+using namespace catering::test;
+
+namespace {
+
+// The demo data with a menu of three dishes, so drawing every picture stays quick.
+QString smallDemo(const QTemporaryDir& dir)
+{
+    QFile f(QStringLiteral(CATERING_SERVER_DATA_DIR "/demo.json"));
+    f.open(QIODevice::ReadOnly);
+    QJsonObject demo = QJsonDocument::fromJson(f.readAll()).object();
+    QJsonObject tables = demo[QStringLiteral("codeTables")].toObject();
+    QJsonArray dishes;
+    for (const QJsonValue& d : tables[QStringLiteral("PosPluAll")].toArray())
+        if (QStringList{QStringLiteral("1201"), QStringLiteral("1402"), QStringLiteral("1502")}.contains(d.toObject()[QStringLiteral("code")].toString()))
+            dishes.append(d);
+    tables[QStringLiteral("PosPluAll")] = dishes;
+    demo[QStringLiteral("codeTables")] = tables;
+    demo[QStringLiteral("openBills")] = QJsonArray();
+    demo[QStringLiteral("salesLimits")] = QJsonArray();
+    const QString path = dir.filePath(QStringLiteral("small.json"));
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(QJsonDocument(demo).toJson());
+    return path;
+}
+
+TEST(ServerResources, PackageHoldsPicturesThumbnailsAndInterfaceImages)
+{
+    QTemporaryDir dir;
+    ServerFixture fx(false, smallDemo(dir));
+    const HttpReply zip = fx.get(QStringLiteral("pluPhoto/assets.zip"));
+    ASSERT_EQ(zip.status, 200);
+    const auto reader = platform::zip::ZipReader::fromBytes(zip.body);
+    ASSERT_TRUE(reader.isOpen()) << reader.error().toStdString();
+    QStringList names;
+    for (const auto& e : reader.entries())
+        names << e.name;
+    for (const char* expected : {"1201.JPG", "middlePic/1201.JPG", "1402.JPG", "middlePic/1502.JPG", "app/loginlogo.png", "app/roombackground.png",
+                                 "app/theme3icon.png"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_EQ(names.size(), 3 * 2 + 8);
+    EXPECT_TRUE(reader.rejected().empty());
+    // The same bytes as the single picture route.
+    for (const auto& e : reader.entries())
+        if (e.name == QLatin1String("middlePic/1402.JPG"))
+            EXPECT_EQ(reader.read(e, 10 * 1024 * 1024).data, fx.get(QStringLiteral("pluPhoto/TLV01/middlePic/1402.JPG")).body);
+}
+
+TEST(ServerFaultSwitch, IsOffUnlessGivenAtStart)
+{
+    ServerFixture fx(false);
+    Injection in;
+    in.operation = QStringLiteral("getPosPccode");
+    fx.server().faults().arm(in);
+    AmfClient client(fx);
+    ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+    EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).fault);
+    EXPECT_EQ(fx.post(QStringLiteral("test/fault-injection"), R"({"operation":"getPosPccode"})", "application/json").status, 404);
+}
+
+TEST(ServerFaultSwitch, DelayHoldsTheAnswerWhileTheServerKeepsServing)
+{
+    platform::core::FakeClock clock;
+    ServerFixture fx;
+    AmfClient slow(fx), quick(fx);
+    ASSERT_FALSE(slow.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+    ASSERT_FALSE(quick.login(QStringLiteral("MANAGER"), QStringLiteral("manager123"), QStringLiteral("AA-BB-CC-00-00-07")).fault);
+    // Armed over the control route, as a test driving the executable would.
+    ASSERT_EQ(fx.post(QStringLiteral("test/fault-injection"), R"({"kind":"delay","operation":"getPosPccode","delayMs":5000})", "application/json").status,
+              200);
+
+    auto remote = platform::remoting::RemoteObject::create(QStringLiteral("posTableFacade"));
+    remote->setChannelSet(slow.channelSet());
+    remote->setHeader(QStringLiteral("userDto"), slow.userDtoJson());
+    bool answered = false;
+    remote->onResult = [&](const platform::remoting::ResultEvent&) { answered = true; };
+    remote->call(QStringLiteral("getPosPccode"));
+    const int before = platform::core::Scheduler::instance().pendingCount();
+    ASSERT_TRUE(waitUntil([&] { return platform::core::Scheduler::instance().pendingCount() > before; }));
+    EXPECT_FALSE(quick.call(QStringLiteral("posTableFacade"), QStringLiteral("getCashierData")).fault);
+    EXPECT_FALSE(answered);
+    clock.advance(5000);
+    EXPECT_TRUE(waitUntil([&] { return answered; }));
+    remote->clearHandlers();
+}
+
+} // namespace
