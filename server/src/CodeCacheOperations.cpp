@@ -75,7 +75,8 @@ void CodeCacheOperations::install(OperationDispatcher& d, ServerContext& ctx)
         const QString entity = tableOf(c.textOr(1));
         if (entity.isEmpty())
             throw ServiceFault::business(QStringLiteral("代码表[%1]不存在").arg(c.textOr(1)));
-        return Value(compressedTable(ctx.codes, entity, c.scope.groupId, c.scope.hotelId));
+        return Value(ctx.codes.payload(entity, c.scope.groupId, c.scope.hotelId,
+                                       [&] { return compressedTable(ctx.codes, entity, c.scope.groupId, c.scope.hotelId); }));
     });
     d.add(cache, QStringLiteral("findCodecacheByCode"), [&ctx](CallContext& c) {
         const QString entity = tableOf(c.textOr(1));

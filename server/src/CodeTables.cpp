@@ -139,4 +139,20 @@ std::optional<CodeTables::Version> CodeTables::version(const QString& entity, co
     return Version{r.rows.front().at(0).toString(), entity, groupId, hotelId, r.rows.front().at(1).toInt()};
 }
 
+QByteArray CodeTables::payload(const QString& entity, const QString& groupId, const QString& hotelId, const std::function<QByteArray()>& build)
+{
+    // Versions only ever move forward (see touch), and a rolled-back change takes its version
+    // back with its rows, so an equal version always means equal rows.
+    ensureVersions(groupId, hotelId);
+    const auto v = version(entity, groupId, hotelId);
+    const auto key = std::make_tuple(entity, groupId, hotelId);
+    const auto found = _payloads.find(key);
+    if (v && found != _payloads.end() && found->second.modifyMs == v->modifyMs)
+        return found->second.bytes;
+    QByteArray bytes = build();
+    if (v)
+        _payloads[key] = CachedPayload{v->modifyMs, bytes};
+    return bytes;
+}
+
 } // namespace catering

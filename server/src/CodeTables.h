@@ -4,7 +4,11 @@
 #include "Records.h"
 
 #include <QString>
+#include <QByteArray>
 #include <QStringList>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <vector>
 
@@ -40,7 +44,16 @@ public:
     std::vector<Version> versions(const QString& groupId, const QString& hotelId);
     std::optional<Version> version(const QString& entity, const QString& groupId, const QString& hotelId);
 
+    // A table's sync payload, built by `build` only when its version moved since the last build:
+    // terminals logging in one after another then share one encoding of an unchanged menu.
+    QByteArray payload(const QString& entity, const QString& groupId, const QString& hotelId, const std::function<QByteArray()>& build);
+
 private:
+    struct CachedPayload {
+        qint64 modifyMs = 0;
+        QByteArray bytes;
+    };
+    std::map<std::tuple<QString, QString, QString>, CachedPayload> _payloads;
     void touch(const QString& entity, const QString& groupId, const QString& hotelId);
     ServerDatabase& _db;
 };

@@ -96,6 +96,9 @@ TEST_F(ServerCodeCache, VersionMovesWhenTheTableChanges)
     CodeTables codes(fx.server().database());
     const qint64 before = codes.version(QStringLiteral("CodeBase"), QStringLiteral("1"), QStringLiteral("1"))->modifyMs;
     const qint64 dishesBefore = codes.version(QStringLiteral("PosPluAll"), QStringLiteral("1"), QStringLiteral("1"))->modifyMs;
+    // Asked once before the change, so a payload kept from that answer would be stale after it.
+    const QByteArray unchanged = *table(QStringLiteral("CodeBase")).result.bytes();
+    EXPECT_EQ(*table(QStringLiteral("CodeBase")).result.bytes(), unchanged);
     codes.insert(QStringLiteral("CodeBase"), QStringLiteral("1"), QStringLiteral("1"),
                  {{QStringLiteral("parentCode"), QStringLiteral("pos_remark")}, {QStringLiteral("code"), QStringLiteral("R99")}});
     EXPECT_GT(codes.version(QStringLiteral("CodeBase"), QStringLiteral("1"), QStringLiteral("1"))->modifyMs, before);
