@@ -20,7 +20,7 @@ using platform::core::Value;
 namespace {
 
 struct Start {
-    const char* field;
+    QString field;
     Value value;
 };
 
@@ -35,6 +35,21 @@ Value nan() { return Value(std::numeric_limits<double>::quiet_NaN()); }
 Value int32(int i) { return Value(i); }
 Value boolean(bool b) { return Value(b); }
 
+// Texts that start empty, by name.
+std::vector<Start> empties(const char* names)
+{
+    std::vector<Start> out;
+    for (const QString& n : QString::fromUtf8(names).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        out.push_back({n, text("")});
+    return out;
+}
+
+std::vector<Start> cat(std::vector<Start> a, const std::vector<Start>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 bool sameStart(const Value& expected, const Value& actual)
 {
     if (expected.isDouble() && std::isnan(expected.toDouble()))
@@ -45,6 +60,58 @@ bool sameStart(const Value& expected, const Value& actual)
 const std::vector<DefaultsCase>& cases()
 {
     static const std::vector<DefaultsCase> list = {
+        // record bases: every record derived from them starts with these
+        {"BaseEntity", {}},
+        {"EntityInfo", {{"hotelGroupId", text("0")}, {"hotelId", text("0")}}},
+        {"OperationInfo", {{"createUser", text("")}, {"modifyUser", text("")}}},
+        // login context: the hotel pair of the session record is its own and starts absent
+        {"UserDto", {}},
+        {"SessionDto", {}},
+        {"LoginAppDto", {}},
+        {"User", {{"code", text("")}, {"lockStatus", text("N")}, {"isHalt", text("F")},
+                  {"extraFlag", text("00000000000000000000")}}},
+        {"WorkStation", {{"isHalt", text("F")}, {"listOrder", text("100")}, {"codeType", text("")},
+                         {"groupCode", text("")}, {"isGroup", text("F")}}},
+        // Hotel and HotelGroup look alike, but only the hotel has a group id and "" audit users.
+        {"Hotel", cat({{"hotelGroupId", text("0")}, {"sta", text("R")}, {"audit", text("0")}, {"listOrder", text("0")},
+                       {"bookListOrder", text("0")}, {"onlineCheck", text("T")}},
+                      empties("descriptEn country city address1 address2 phone fax email createUser modifyUser"))},
+        {"HotelGroup", cat({{"sta", text("R")}, {"audit", text("0")}, {"listOrder", text("0")}},
+                           empties("descriptEn country city address1 address2 phone fax email"))},
+        {"App", {{"createUser", text("")}, {"modifyUser", text("")}}},
+        // menu
+        {"PosPluAll", {{"itemClear", boolean(false)}, {"itemNum", text("")}, {"itemUidNum", text("")},
+                       {"isSellOff", text("F")}, {"uidNumber", text("0")}}},
+        {"PosSortAll", {{"itemNum", text("0")}}},
+        {"PosPccodeNote", {}},
+        {"PosPccodeNoteType", {}},
+        {"PosAccess", {}},
+        {"PosPccode", {}},
+        // code tables, system options and cooking methods; CodeBase's isHalt starts "", not "F"
+        {"CodeBase", cat({{"isSys", text("F")}, {"isGroup", text("F")}, {"listOrder", text("0")}, {"maxLen", text("30")},
+                          {"selected", boolean(false)}},
+                         empties("parentId descript descriptEn codeType code codeCategory groupCode isHalt parentCode flag"))},
+        {"SysOption", cat({{"isMod", text("F")}, {"isHalt", text("F")}, {"listOrder", text("0")}},
+                          empties("remark descriptEn descript"))},
+        {"CodeCache", {}},
+        {"PosCondst", {{"itemNum", int32(0)}}},
+        {"PosConddtl", {}},
+        {"CondstDto", {}},
+        {"CodeTransaction", cat({{"isGroup", text("F")}},
+                                empties("moduCode codeTag commission creditLimit isNeedReason scene categoryCode appScope "
+                                        "isRebate catDept catPosting catBal catSum catInv tailCode arrangeCode arAccnt "
+                                        "extraCategroy1 extraCategroy2 extraCategroy3 extraCategroy4 isShow isHalt "
+                                        "listOrder codeType groupCode"))},
+        {"MrtReport", {}},
+        {"PosIp", {}},
+        {"EdmVerify", {}},
+        // bills and order lines
+        {"PosMaster", {}},
+        {"PosDetail", {}},
+        {"PosOrder", {}},
+        {"PosMasterDto", {}},
+        {"LocalPluDto", {}},
+        {"OrderPageDto", {}},
         // staff rights: texts without defaults
         {"UserPosAuth", {}},
         {"UserPosAuthUserAuth", {}},
@@ -109,8 +176,18 @@ const std::vector<DefaultsCase>& cases()
     return list;
 }
 
+const DefaultsCase* caseOf(const QString& className)
+{
+    for (const DefaultsCase& c : cases())
+        if (className == QString::fromUtf8(c.className))
+            return &c;
+    return nullptr;
+}
+
 } // namespace
 
+// Every field a fresh record lists, inherited ones included, against the row of the class
+// that declares it: a base's defaults hold on every record derived from it.
 TEST(RecordDefaults, FreshRecordsHoldTheirDefaultsAndNothingElse)
 {
     for (const DefaultsCase& c : cases()) {
@@ -119,21 +196,33 @@ TEST(RecordDefaults, FreshRecordsHoldTheirDefaultsAndNothingElse)
         ASSERT_NE(d, nullptr);
         auto r = d->create();
         for (const Start& s : c.starts)
-            ASSERT_NE(d->field(QString::fromUtf8(s.field)), nullptr) << s.field;
-        for (const FieldDescriptor& f : d->ownFields()) {
-            const Value actual = r->getProperty(f.name);
+            ASSERT_NE(d->field(s.field), nullptr) << s.field.toStdString();
+        for (const FieldDescriptor* f : d->fields()) {
+            const DefaultsCase* declaring = caseOf(f->declaredIn->className());
+            ASSERT_NE(declaring, nullptr) << f->declaredIn->className().toStdString();
+            const Value actual = r->getProperty(f->name);
             const Start* named = nullptr;
-            for (const Start& s : c.starts)
-                if (f.name == QString::fromUtf8(s.field))
+            for (const Start& s : declaring->starts)
+                if (f->name == s.field)
                     named = &s;
             if (named)
                 EXPECT_TRUE(sameStart(named->value, actual))
-                    << f.name.toStdString() << " is " << platform::core::debugString(actual).toStdString();
+                    << f->name.toStdString() << " is " << platform::core::debugString(actual).toStdString();
             else
                 EXPECT_TRUE(actual.isNullish())
-                    << f.name.toStdString() << " should start absent, is " << platform::core::debugString(actual).toStdString();
+                    << f->name.toStdString() << " should start absent, is " << platform::core::debugString(actual).toStdString();
+            // The descriptor tells the same start as the record.
+            EXPECT_TRUE(sameStart(f->defaultValue.isUndefined() ? Value::null() : f->defaultValue,
+                                  actual.isUndefined() ? Value::null() : actual))
+                << f->name.toStdString();
         }
     }
+}
+
+TEST(RecordDefaults, EveryClassOfTheCatalogueHasARow)
+{
+    for (const RecordDescriptor* d : RecordCatalog::all())
+        EXPECT_NE(caseOf(d->className()), nullptr) << d->className().toStdString();
 }
 
 // The JSON text of a fresh record: base defaults, bare zeros of 32-bit integers, and nothing of
@@ -142,6 +231,23 @@ TEST(RecordDefaults, FreshRecordsAsJson)
 {
     struct Case { const char* className; const char* json; };
     const Case cases[] = {
+        {"SessionDto", "{}"},  // no "0" hotel pair of the bases
+        {"UserDto", "{}"},
+        {"Hotel", R"({"hotelGroupId":"0","sta":"R","audit":"0","descriptEn":"","country":"","city":"","address1":"",)"
+                  R"("address2":"","phone":"","fax":"","email":"","listOrder":"0","createUser":"","modifyUser":"",)"
+                  R"("bookListOrder":"0","onlineCheck":"T"})"},
+        {"HotelGroup", R"({"sta":"R","audit":"0","descriptEn":"","country":"","city":"","address1":"","address2":"",)"
+                       R"("phone":"","fax":"","email":"","listOrder":"0"})"},
+        {"User", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":"","code":"","lockStatus":"N",)"
+                 R"("isHalt":"F","extraFlag":"00000000000000000000"})"},
+        {"WorkStation", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":"","isHalt":"F",)"
+                        R"("listOrder":"100","codeType":"","groupCode":"","isGroup":"F"})"},
+        {"CodeBase", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":"","parentId":"","descript":"",)"
+                     R"("descriptEn":"","codeType":"","code":"","codeCategory":"","groupCode":"","isSys":"F","isGroup":"F",)"
+                     R"("isHalt":"","listOrder":"0","parentCode":"","maxLen":"30","flag":""})"},
+        {"PosCondst", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":"","itemNum":0})"},
+        {"PosPluAll", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":"","itemNum":"",)"
+                      R"("itemUidNum":"","isSellOff":"F","uidNumber":"0"})"},
         {"PosTableMap", R"({"hotelGroupId":"0","hotelId":"0"})"},
         {"PosResLocal", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":"","gsts":0,"children":0,"lastnum":0})"},
         {"PosPrinter", R"({"hotelGroupId":"0","hotelId":"0","createUser":"","modifyUser":""})"},
