@@ -1,0 +1,66 @@
+#pragma once
+// A fresh storage directory per test, with the mappers pointed at its databases and the
+// session answers set to a logged-in hotel (group "G1", hotel "H1") unless a test changes them.
+#include "support/TempStorage.h"
+
+#include "localdb/EntityManager.h"
+#include "localdb/LocalSQLConnection.h"
+#include "localdb/SessionScope.h"
+
+#include "entity/Record.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Scheduler.h"
+#include "platform/store/EncryptedLocalStore.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace localdbtest {
+
+inline QDateTime utc(const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toUTC(); }
+
+struct Session {
+    platform::core::MaybeText group = QStringLiteral("G1");
+    platform::core::MaybeText hotel = QStringLiteral("H1");
+    platform::core::MaybeText user = QStringLiteral("U1");
+    std::optional<QDateTime> bizDate;
+    bool train = false;
+    QString update;
+};
+
+class LocalDbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        storage = std::make_unique<TempStorage>();
+        resetDatabases();
+        installSession();
+    }
+    void TearDown() override
+    {
+        platform::core::Scheduler::instance().clear();
+        resetDatabases();
+        orvalen::localdb::SessionScope::reset();
+        storage.reset();
+    }
+    static void resetDatabases()
+    {
+        orvalen::localdb::EntityManager::getInstance().closeConnection();
+        orvalen::localdb::LocalSQLConnection::closeAll();
+        platform::store::EncryptedLocalStore::closeAll();
+    }
+    void installSession()
+    {
+        orvalen::localdb::SessionScope::install({[this] { return session.group; }, [this] { return session.hotel; },
+                                                 [this] { return session.user; }, [this] { return session.bizDate; },
+                                                 [this] { return session.train; }, [this] { return session.update; }});
+    }
+    platform::sql::Connection db() { return orvalen::localdb::EntityManager::getInstance().sqlConnection(); }
+
+    Session session;
+    std::unique_ptr<TempStorage> storage;
+};
+
+} // namespace localdbtest
