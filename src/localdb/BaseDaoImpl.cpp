@@ -1,0 +1,125 @@
+#include "BaseDaoImpl.h"
+
+#include "EntityManager.h"
+
+#include "platform/sql/Connection.h"
+
+#include <stdexcept>
+
+namespace orvalen::localdb {
+
+using platform::core::Value;
+
+namespace {
+
+EntityManager& em() { return EntityManager::getInstance(); }
+
+RowListPtr rowsOf(const platform::sql::Result& r)
+{
+    if (r.rows.empty())
+        return nullptr;
+    std::vector<Value> items;
+    items.reserve(r.rows.size());
+    for (const auto& row : r.rows)
+        items.push_back(row.toObject());
+    return RowList::create(std::move(items));
+}
+
+} // namespace
+
+RecordPtr BaseDaoImpl::get(const entity::RecordDescriptor& desc, const QString& id) { return em().get(desc, id); }
+RecordListPtr BaseDaoImpl::findAll(const entity::RecordDescriptor& desc) { return em().findAll(desc); }
+
+RowListPtr BaseDaoImpl::find(const QString& sql, const Values& values)
+{
+    return rowsOf(em().sqlConnection().execute(sql, values));
+}
+
+std::pair<QString, IBaseDao::Values> BaseDaoImpl::rewriteNativeSQL(const QString& sql)
+{
+    QString out;
+    Values values;
+    out.reserve(sql.size());
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype close = sql.indexOf(c, i + 1);
+            if (close >= 0) {
+                values.emplace_back(sql.mid(i + 1, close - i - 1));
+                out += QLatin1Char('?');
+                i = close;
+                continue;
+            }
+        }
+        if (c != QLatin1Char('_'))
+            out += c;
+    }
+    return {out, values};
+}
+
+RowListPtr BaseDaoImpl::findByNativeSQL(const QString& sql)
+{
+    const auto [text, values] = rewriteNativeSQL(sql);
+    return find(text, values);
+}
+
+int BaseDaoImpl::save(entity::Record& record) { return em().save(record); }
+int BaseDaoImpl::update(entity::Record& record) { return em().update(record); }
+int BaseDaoImpl::saveOrupdate(entity::Record& record) { return em().saveOrUpdate(record); }
+int BaseDaoImpl::del(entity::Record& record) { return em().remove(record); }
+
+int BaseDaoImpl::bulkUpdate(const QString& sql, const Values& values)
+{
+    return em().sqlConnection().execute(sql, values).rowsAffected;
+}
+
+int BaseDaoImpl::dropTable(const QString& sql, const entity::RecordDescriptor& desc)
+{
+    em().sqlConnection().execute(sql);
+    em().drop(desc);
+    return 0;
+}
+
+int BaseDaoImpl::count(const QString& sql, const Values& values)
+{
+    const auto r = em().sqlConnection().execute(sql, values);
+    if (r.rows.empty())
+        throw std::runtime_error("count: the statement gave no row");
+    const auto& row = r.rows.front();
+    if (row.size() == 0)
+        return 0;
+    return int(qint32(row.at(0).toInt()));
+}
+
+RowListPtr BaseDaoImpl::findSh(const SQLHelper& sh) { return find(sh.getSQL(), sh.values()); }
+int BaseDaoImpl::bulkUpdateSh(const SQLHelper& sh) { return bulkUpdate(sh.getSQL(), sh.values()); }
+int BaseDaoImpl::countSh(const SQLHelper& sh) { return count(sh.getSQL(), sh.values()); }
+
+RecordListPtr BaseDaoImpl::findShWithClass(const SQLHelper& sh, const entity::RecordDescriptor& desc)
+{
+    em().loadClass(desc);
+    const auto r = em().sqlConnection().execute(sh.getSQL(), sh.values());
+    if (r.rows.empty())
+        return nullptr;
+    // Column positions are looked up once per result, not once per row.
+    std::vector<const entity::FieldDescriptor*> fields;
+    fields.reserve(size_t(r.columnNames.size()));
+    for (const QString& name : r.columnNames)
+        fields.push_back(desc.field(name));
+    std::vector<RecordPtr> items;
+    items.reserve(r.rows.size());
+    for (const auto& row : r.rows) {
+        RecordPtr rec = desc.create();
+        for (int i = 0; i < row.size() && i < int(fields.size()); ++i)
+            if (fields[size_t(i)])
+                fields[size_t(i)]->set(*rec, row.at(i));
+        items.push_back(std::move(rec));
+    }
+    return RecordList::create(std::move(items));
+}
+
+void BaseDaoImpl::begin() { em().sqlConnection().begin(); }
+void BaseDaoImpl::commit() { em().sqlConnection().commit(); }
+void BaseDaoImpl::rollback() { em().sqlConnection().rollback(); }
+
+} // namespace orvalen::localdb

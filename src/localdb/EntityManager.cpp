@@ -1,0 +1,314 @@
+#include "EntityManager.h"
+
+#include "FilePathUtil.h"
+
+#include "entity/Record.h"
+
+#include "platform/sql/SqlError.h"
+
+#include <QSet>
+#include <cmath>
+#include <stdexcept>
+
+namespace orvalen::localdb {
+
+using entity::FieldDescriptor;
+using entity::FieldKind;
+using entity::Record;
+using entity::RecordDescriptor;
+using platform::core::Value;
+using platform::sql::Connection;
+using platform::sql::NamedParams;
+
+namespace {
+
+bool g_constructing = false;
+
+QString param(const QString& field) { return QLatin1Char(':') + field; }
+
+QString printedName(const RecordDescriptor& d) { return QStringLiteral("[class %1]").arg(d.className()); }
+
+QString plainType(const FieldDescriptor& f)
+{
+    switch (f.kind) {
+    case FieldKind::Int: return QStringLiteral("INTEGER");
+    case FieldKind::Real: return QStringLiteral("NUMERIC");
+    case FieldKind::Bytes: return QStringLiteral("BLOB");
+    case FieldKind::DateTime: return QStringLiteral("DATETIME");
+    default: return QStringLiteral("TEXT");
+    }
+}
+
+} // namespace
+
+EntityManager::EntityManager()
+{
+    if (!g_constructing)
+        throw std::runtime_error("EntityManager is a singleton. Use EntityManager.getInstance() to obtain an instance of this class.");
+}
+
+EntityManager::~EntityManager() = default;
+
+EntityManager& EntityManager::getInstance()
+{
+    static EntityManager* instance = [] {
+        g_constructing = true;
+        auto* m = new EntityManager();  // lives as long as the application
+        g_constructing = false;
+        return m;
+    }();
+    return *instance;
+}
+
+QString EntityManager::DB_PATH() { return FilePathUtil::getDBUrl(DB_NAME); }
+
+Connection EntityManager::sqlConnection()
+{
+    if (!_connection || !_connection->isOpen()) {
+        _tables.clear();
+        _connection = Connection::open(DB_PATH());
+    }
+    return *_connection;
+}
+
+void EntityManager::setSqlConnection(Connection connection)
+{
+    if (_connection && *_connection == connection)
+        return;
+    _tables.clear();
+    _connection = std::move(connection);
+}
+
+void EntityManager::closeConnection()
+{
+    _tables.clear();
+    if (_connection && _connection->isOpen())
+        _connection->close();
+    _connection.reset();
+}
+
+QString EntityManager::columnType(const FieldDescriptor& f)
+{
+    if (f.name == QLatin1String("listOrder"))
+        return QStringLiteral("INTEGER");
+    return plainType(f);
+}
+
+Value EntityManager::bindValue(const FieldDescriptor& f, const Record& record)
+{
+    Value v = f.get(record);
+    switch (v.kind()) {
+    case Value::Kind::Double:
+        return std::isnan(v.toDouble()) ? Value::null() : v;
+    case Value::Kind::Undefined:
+    case Value::Kind::Null:
+    case Value::Kind::Bool:
+    case Value::Kind::Int:
+    case Value::Kind::String:
+    case Value::Kind::Date:
+    case Value::Kind::Bytes:
+    case Value::Kind::Xml:
+        return v;
+    default:
+        // Lists, nested records and other composites have no column form.
+        return Value::null();
+    }
+}
+
+bool EntityManager::hasClass(const RecordDescriptor& desc) const { return _tables.contains(&desc); }
+
+const Table& EntityManager::loadClass(const RecordDescriptor& desc)
+{
+    Connection conn = sqlConnection();  // may forget descriptions of a closed connection
+    if (auto it = _tables.constFind(&desc); it != _tables.constEnd())
+        return **it;
+    auto table = std::make_shared<Table>();
+    _tables.insert(&desc, table);
+    try {
+        loadMetadata(desc, *table);
+    } catch (...) {
+        // A class that could not be described is tried afresh at its next use.
+        _tables.remove(&desc);
+        throw;
+    }
+    return *table;
+}
+
+void EntityManager::drop(const RecordDescriptor& desc) { _tables.remove(&desc); }
+
+void EntityManager::loadMetadata(const RecordDescriptor& desc, Table& t)
+{
+    Connection conn = sqlConnection();
+    t.descriptor = &desc;
+
+    QList<QPair<QString, QString>> indexes;
+    QSet<QString> keys;
+    for (const auto& [key, cols] : desc.indexes()) {
+        if (keys.contains(key))
+            throw std::runtime_error((printedName(desc) + QStringLiteral("索引名重复定义")).toStdString());
+        keys.insert(key);
+        indexes.append({key, cols});
+    }
+
+    t.name = desc.className();
+
+    bool exists = false;
+    QSet<QString> existing;  // lower case: the engine matches column names in any case
+    try {
+        if (conn.hasTable(t.name)) {
+            exists = true;
+            for (const auto& c : conn.columns(t.name))
+                existing.insert(c.name.toLower());
+        }
+    } catch (const std::exception&) {
+        exists = false;
+    }
+
+    QStringList defs, insertCols, insertParams, sets, added;
+    for (const FieldDescriptor* f : desc.fields()) {
+        const QString type = columnType(*f);
+        const QString col = f->name;
+        if (f->isId) {
+            t.hasId = true;
+            t.idColumn.name = col;
+            t.idColumn.field = f->name;
+            t.idColumn.type = type;
+            t.idColumn.autoIncrement = false;  // no record of this system carries AutoIncrement
+            defs << col + QLatin1Char(' ') + type + QStringLiteral(" PRIMARY KEY");
+            insertCols << col;
+            insertParams << param(f->name);
+        } else {
+            t.columns.push_back(Column{col, f->name, type});
+            insertCols << col;
+            insertParams << param(f->name);
+            sets << col + QLatin1Char('=') + param(f->name);
+            defs << col + QLatin1Char(' ') + type;
+        }
+        // An added listOrder column takes the same INTEGER type as a new table's, so the
+        // numeric ordering holds on an upgraded table too.
+        if (exists && !existing.contains(col.toLower()))
+            added << QStringLiteral("alter table %1 add column %2 %3").arg(t.name, col, type);
+    }
+    if (!t.hasId)
+        throw std::runtime_error((printedName(desc) + QStringLiteral(" has no Id property")).toStdString());
+
+    const QString k = t.idColumn.name;
+    const QString kp = param(t.idColumn.field);
+    t.createSQL = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(t.name, defs.join(QLatin1Char(',')));
+    t.insertSQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(t.name, insertCols.join(QLatin1Char(',')), insertParams.join(QLatin1Char(',')));
+    t.updateSQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3=%4").arg(t.name, sets.join(QLatin1Char(',')), k, kp);
+    t.deleteSQL = QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(t.name, k, kp);
+    t.getSQL = QStringLiteral("SELECT * FROM %1 WHERE %2=%3").arg(t.name, k, kp);
+    t.findAllSQL = QStringLiteral("SELECT * FROM %1").arg(t.name);
+
+    conn.execute(t.createSQL);
+    // Missing columns first: an index over a column that an older table lacks could not be
+    // made before the column is there.
+    for (const QString& sql : added) {
+        conn.execute(sql);
+        t.alterSQLs << sql;
+    }
+    for (const auto& [key, cols] : indexes) {
+        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2 ON %1(%3)").arg(t.name, key, cols);
+        conn.execute(sql);
+        t.indexSQLs << sql;
+    }
+}
+
+NamedParams EntityManager::allParams(const Table& t, const Record& record, bool withKey) const
+{
+    NamedParams p;
+    p.entries.reserve(t.columns.size() + 1);
+    const RecordDescriptor& d = *t.descriptor;
+    if (withKey)
+        p.set(param(t.idColumn.field), bindValue(*d.field(t.idColumn.field), record));
+    for (const Column& c : t.columns)
+        p.set(param(c.field), bindValue(*d.field(c.field), record));
+    return p;
+}
+
+namespace {
+platform::sql::Statement& prepared(Connection& conn, platform::sql::Statement& s, const QString& sql)
+{
+    if (!s.isValid())
+        s = conn.prepare(sql);
+    return s;
+}
+} // namespace
+
+RecordPtr EntityManager::get(const RecordDescriptor& desc, const QString& id)
+{
+    Table& t = const_cast<Table&>(loadClass(desc));
+    Connection conn = sqlConnection();
+    const auto r = prepared(conn, t.getStmt, t.getSQL).run(NamedParams{{param(t.idColumn.field), Value(id)}});
+    if (r.rows.empty())
+        return nullptr;
+    if (r.rows.size() > 1)
+        throw std::runtime_error("reduplicate id ");
+    return typeObject(r.rows.front(), t);
+}
+
+RecordListPtr EntityManager::findAll(const RecordDescriptor& desc)
+{
+    const Table& t = loadClass(desc);
+    return typeArray(sqlConnection().execute(t.findAllSQL), desc);
+}
+
+int EntityManager::save(Record& record)
+{
+    Table& t = const_cast<Table&>(loadClass(record.recordDescriptor()));
+    Connection conn = sqlConnection();
+    return prepared(conn, t.insertStmt, t.insertSQL).run(allParams(t, record, !t.idColumn.autoIncrement)).rowsAffected;
+}
+
+int EntityManager::update(Record& record)
+{
+    Table& t = const_cast<Table&>(loadClass(record.recordDescriptor()));
+    Connection conn = sqlConnection();
+    return prepared(conn, t.updateStmt, t.updateSQL).run(allParams(t, record, true)).rowsAffected;
+}
+
+int EntityManager::saveOrUpdate(Record& record)
+{
+    const Table& t = loadClass(record.recordDescriptor());
+    if (!t.idColumn.autoIncrement)
+        throw std::runtime_error("can't distinguish  save or update ");
+    const Value key = record.getProperty(t.idColumn.field);
+    const bool held = !key.isNullish() && !key.toString().isEmpty() && key.toString() != QLatin1String("0");
+    return held ? update(record) : save(record);
+}
+
+int EntityManager::remove(Record& record)
+{
+    Table& t = const_cast<Table&>(loadClass(record.recordDescriptor()));
+    Connection conn = sqlConnection();
+    const Value key = bindValue(*t.descriptor->field(t.idColumn.field), record);
+    return prepared(conn, t.deleteStmt, t.deleteSQL).run(NamedParams{{param(t.idColumn.field), key}}).rowsAffected;
+}
+
+RecordPtr EntityManager::typeObject(const platform::sql::Row& row, const Table& t) const
+{
+    RecordPtr rec = t.descriptor->create();
+    const RecordDescriptor& d = *t.descriptor;
+    if (const Value* v = row.find(t.idColumn.name))
+        d.field(t.idColumn.field)->set(*rec, *v);
+    for (const Column& c : t.columns)
+        if (const Value* v = row.find(c.name))
+            d.field(c.field)->set(*rec, *v);
+    return rec;
+}
+
+RecordListPtr EntityManager::typeArray(const platform::sql::Result& result, const RecordDescriptor& desc)
+{
+    if (result.rows.empty())
+        return nullptr;
+    const Table& t = loadClass(desc);
+    std::vector<RecordPtr> items;
+    items.reserve(result.rows.size());
+    for (const auto& row : result.rows)
+        items.push_back(typeObject(row, t));
+    return RecordList::create(std::move(items));
+}
+
+} // namespace orvalen::localdb

@@ -1,0 +1,84 @@
+#pragma once
+// The object-relational mapper of the main cache database ("Orvalen.db"): each record class
+// in a table of its short class name, one column per property (from the class's descriptor;
+// nothing here lists fields), keyed by the Id-tagged property. A class is described on its
+// first use: its statement texts are built once, its table and indexes created when missing
+// and the columns an older table lacks added.
+//
+// One instance, on one synchronous connection that the data access object shares, so the
+// mapper's statements take part in the transactions opened there. Engine errors reach the
+// caller unchanged as platform::sql::SqlError.
+#include "RecordLists.h"
+#include "Table.h"
+
+#include "entity/RecordDescriptor.h"
+
+#include "platform/sql/Connection.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace orvalen::localdb {
+
+class EntityManager {
+public:
+    // Only getInstance may make it: any other construction throws.
+    EntityManager();
+    ~EntityManager();
+    EntityManager(const EntityManager&) = delete;
+    EntityManager& operator=(const EntityManager&) = delete;
+
+    static EntityManager& getInstance();
+
+    static inline const QString DB_NAME = QStringLiteral("Orvalen.db");
+    // The main database file in the storage directory's "db" folder.
+    static QString DB_PATH();
+
+    // Opens DB_PATH when no connection is set and keeps it.
+    platform::sql::Connection sqlConnection();
+    // Sets the connection; descriptions made on another one are forgotten.
+    void setSqlConnection(platform::sql::Connection connection);
+    // Forgets the connection (closing it) and every description; the next use opens DB_PATH
+    // again. For a storage directory that changed, as between test cases.
+    void closeConnection();
+
+    // Describes the class unless it is described already.
+    const Table& loadClass(const entity::RecordDescriptor& desc);
+    bool hasClass(const entity::RecordDescriptor& desc) const;
+    // Forgets the class's description; its next use describes it again.
+    void drop(const entity::RecordDescriptor& desc);
+
+    RecordPtr get(const entity::RecordDescriptor& desc, const QString& id);
+    RecordListPtr findAll(const entity::RecordDescriptor& desc);
+    int save(entity::Record& record);
+    int update(entity::Record& record);
+    int saveOrUpdate(entity::Record& record);
+    int remove(entity::Record& record);
+
+    template <class T>
+    std::shared_ptr<T> get(const QString& id)
+    {
+        return std::static_pointer_cast<T>(get(T::descriptor(), id));
+    }
+
+    // Rows as records of the class: the key and every column by name, each value converted to
+    // the property's type. No rows give null.
+    RecordListPtr typeArray(const platform::sql::Result& result, const entity::RecordDescriptor& desc);
+    RecordPtr typeObject(const platform::sql::Row& row, const Table& table) const;
+
+    // The column type of a property: INTEGER, NUMERIC, BLOB, DATETIME or TEXT; a property
+    // named listOrder is INTEGER whatever its kind, so orderings by it are numeric.
+    static QString columnType(const entity::FieldDescriptor& field);
+    // The value a property binds as (an absent value as NULL).
+    static platform::core::Value bindValue(const entity::FieldDescriptor& field, const entity::Record& record);
+
+private:
+    void loadMetadata(const entity::RecordDescriptor& desc, Table& table);
+    platform::sql::NamedParams allParams(const Table& table, const entity::Record& record, bool withKey) const;
+    std::optional<platform::sql::Connection> _connection;
+    QHash<const entity::RecordDescriptor*, std::shared_ptr<Table>> _tables;
+};
+
+} // namespace orvalen::localdb
