@@ -1,0 +1,51 @@
+#include "LocalSQLConnection.h"
+
+#include "FilePathUtil.h"
+#include "LocalEntityManager.h"
+
+#include "platform/sql/Connection.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace orvalen::localdb {
+
+namespace {
+QHash<QString, platform::sql::Connection>& connections()
+{
+    static QHash<QString, platform::sql::Connection> map;
+    return map;
+}
+} // namespace
+
+QString LocalSQLConnection::pathOf(const QString& dbName)
+{
+    if (dbName.contains(QDir::separator()) || dbName.contains(QLatin1Char('/')))
+        return dbName;
+    return FilePathUtil::getDBUrl(dbName.contains(QLatin1String(".db")) ? dbName : dbName + QStringLiteral(".db"));
+}
+
+LocalEntityManager& LocalSQLConnection::getLocalEntityManager(const QString& dbName)
+{
+    auto& map = connections();
+    auto it = map.find(dbName);
+    if (it == map.end() || !it->isOpen()) {
+        const QString path = pathOf(dbName);
+        FilePathUtil::copyDBFromOldVersion(path);
+        it = map.insert(dbName, platform::sql::Connection::open(path));
+    }
+    LocalEntityManager& m = LocalEntityManager::getInstance();
+    m.setSqlConnection(*it);
+    return m;
+}
+
+void LocalSQLConnection::closeAll()
+{
+    for (auto& c : connections())
+        if (c.isOpen())
+            c.close();
+    connections().clear();
+    LocalEntityManager::getInstance().forget();
+}
+
+} // namespace orvalen::localdb
