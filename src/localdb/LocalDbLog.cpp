@@ -1,0 +1,3 @@
+#include "LocalDbLog.h"
+
+Q_LOGGING_CATEGORY(lcLocalDb, "talvero.localdb", QtWarningMsg)
