@@ -364,6 +364,21 @@ TEST_F(LabelTest, UserEditsSendOneChangeEachAndCodeSendsNone)
     input->setText(QStringLiteral("again in code"));
     frame();
     EXPECT_EQ(changes, 3);
+
+    // Enter breaks the line in an area, and is one change too; a single-line input takes none.
+    driver->pressKey(13);
+    EXPECT_EQ(input->text(), "again in code");
+    auto area = add<OpenArea>(400, 100);
+    int areaChanges = 0;
+    area->addEventListener(event::UIEvent::CHANGE, [&](Event&) { ++areaChanges; });
+    frame();
+    driver->click(450, 150);
+    ASSERT_EQ(stage().focus(), &area->field());
+    driver->typeText(QStringLiteral("x"));
+    driver->pressKey(13);
+    driver->typeText(QStringLiteral("y"));
+    EXPECT_EQ(area->text(), "x\ny");
+    EXPECT_EQ(areaChanges, 3);
 }
 
 TEST_F(LabelTest, RestrictAndEditableReachTheField)
@@ -402,6 +417,8 @@ TEST_F(LabelTest, ReplaceTextRunsAtTheNextDrainAndFocusesTheField)
     auto input = add<OpenInput>();
     input->setText(QStringLiteral("abcd"));
     frame();
+    int changes = 0;
+    input->addEventListener(event::UIEvent::CHANGE, [&](Event&) { ++changes; });
     input->replaceText(0, 2, QStringLiteral("x"));
     EXPECT_EQ(input->text(), "abcd") << "deferred";
     traces.clear();
@@ -410,6 +427,7 @@ TEST_F(LabelTest, ReplaceTextRunsAtTheNextDrainAndFocusesTheField)
     EXPECT_EQ(stage().focus(), &input->field());
     EXPECT_TRUE(traces.contains("[dorozo4.0.8][Core] [" + input->name() + "] replaceText(0,2,x)")) << traces.join(" | ").toStdString();
     EXPECT_EQ(input->commits, 1) << "no change mark, no commit";
+    EXPECT_EQ(changes, 0) << "an edit made in code is not the user's";
 }
 
 TEST_F(LabelTest, DeferredOperationsKeepTheirOrderAndDescriptions)
