@@ -1,17 +1,22 @@
 // The record machinery: JSON text, dates in UTC+8, deep copy and by-name access for every field
 // kind, change notification, the date helper and wire registration.
+#include "dto/UserDto.h"
 #include "entity/BaseEntity.h"
 #include "entity/DUtil.h"
 #include "entity/EntityInfo.h"
 #include "entity/JsonText.h"
 #include "entity/OperationInfo.h"
 #include "entity/PosIp.h"
+#include "entity/PosMaster.h"
 #include "entity/RecordCatalog.h"
 
 #include "platform/core/Clock.h"
 #include "platform/events/EventDispatcher.h"
 #include "support/QtPrint.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -186,6 +191,90 @@ TEST(RecordJson, DatesIgnoreTheMachineZone)
         // A local date-time made on this machine names the same instant.
         const QDateTime local = utc(2024, 7, 1, 0, 0, 0).toLocalTime();
         EXPECT_EQ(JsonText::date(local), QStringLiteral("2024-07-01 08:00:00")) << tz;
+    }
+}
+
+TEST(RecordJson, SessionUserRecordAsTheHeaderCarriesIt)
+{
+    // Built and rendered on a machine far from UTC+8: the dates still read in UTC+8.
+    ProcessTimeZone zone("America/Los_Angeles");
+    auto dto = orvalen::dto::UserDto::create();
+    auto user = User::create();
+    user->setId(QStringLiteral("U1"));
+    user->setCode(QStringLiteral("ADMIN"));
+    user->setName(QStringLiteral("张三\\"));           // a name ending in a backslash
+    user->setCashier(QStringLiteral("1"));
+    user->setBirth(utc(1990, 12, 31, 16, 30, 0, 999)); // the next day in UTC+8
+    auto hotel = Hotel::create();
+    hotel->setId(QStringLiteral("H1"));
+    hotel->setDescriptShort(QStringLiteral("店\t\"一\"\n"));
+    hotel->setLogo(QByteArray("\x89PNG", 4));
+    auto group = HotelGroup::create();
+    group->setId(QStringLiteral("G1"));
+    group->setLogo(QByteArray("GIF8"));
+    dto->setUser(user);
+    dto->setHotel(hotel);
+    dto->setHotelGroup(group);  // no workstation and no app
+    dto->setAuthCode(QString());
+    dto->setBizDate(utc(2024, 3, 5, 16, 0, 0));
+    dto->setLoginType(orvalen::dto::UserDto::LOGIN_TYPE_HOTEL);
+
+    const QString text = dto->toJson();
+    for (QChar c : text)  // every control character of the texts went out escaped
+        EXPECT_GE(c.unicode(), 0x20) << text.toStdString();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+    const QJsonObject o = doc.object();
+    EXPECT_EQ(o.keys(), (QStringList{"authCode", "bizDate", "hotel", "hotelGroup", "loginType", "user"}));
+    EXPECT_EQ(o.value("authCode").toString(QStringLiteral("absent")), QString());  // empty, not left out
+    EXPECT_EQ(o.value("bizDate").toString(), QStringLiteral("2024-03-06 00:00:00"));
+    const QJsonObject u = o.value("user").toObject();
+    EXPECT_EQ(u.value("name").toString(), QStringLiteral("张三\\"));
+    EXPECT_EQ(u.value("code").toString(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(u.value("cashier").toString(), QStringLiteral("1"));
+    EXPECT_EQ(u.value("birth").toString(), QStringLiteral("1991-01-01 00:30:00"));
+    EXPECT_EQ(u.value("extraFlag").toString(), QStringLiteral("00000000000000000000"));
+    EXPECT_EQ(u.value("hotelGroupId").toString(), QStringLiteral("0"));
+    const QJsonObject h = o.value("hotel").toObject();
+    EXPECT_EQ(h.value("descriptShort").toString(), QStringLiteral("店\t\"一\"\n"));
+    EXPECT_FALSE(h.contains("logo"));
+    EXPECT_FALSE(h.contains("hotelId"));  // the hotel has no hotel id
+    EXPECT_EQ(h.value("onlineCheck").toString(), QStringLiteral("T"));
+    const QJsonObject g = o.value("hotelGroup").toObject();
+    EXPECT_FALSE(g.contains("logo"));
+    EXPECT_FALSE(g.contains("createUser"));  // absent on the group, "" on the hotel
+    EXPECT_EQ(h.value("createUser").toString(QStringLiteral("absent")), QString());
+    // The text itself: nested objects in place, no blanks between members.
+    EXPECT_TRUE(text.startsWith(QStringLiteral(R"({"user":{"id":"U1","hotelGroupId":"0",)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("name":"张三\\",)"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(R"("bizDate":"2024-03-06 00:00:00"})"))) << text.toStdString();
+}
+
+TEST(RecordJson, DatesOfRecordsUnderForeignZones)
+{
+    struct Row { const char* zone; QDateTime instant; const char* text; };
+    const Row rows[] = {
+        {"UTC", utc(2024, 3, 5, 6, 7, 9, 750), "2024-03-05 14:07:09"},           // milliseconds dropped
+        {"America/New_York", utc(2024, 3, 5, 20, 30, 0), "2024-03-06 04:30:00"}, // day rollover
+        {"America/New_York", utc(2024, 3, 10, 7, 0, 0), "2024-03-10 15:00:00"},  // the zone's DST switch
+        {"Europe/London", utc(2024, 12, 31, 16, 0, 0), "2025-01-01 00:00:00"},   // year rollover
+        {"Asia/Kolkata", utc(2024, 2, 28, 16, 59, 59, 999), "2024-02-29 00:59:59"}, // leap day
+        {"Pacific/Kiritimati", utc(2024, 3, 1, 15, 59, 59), "2024-03-01 23:59:59"},
+        {"Asia/Shanghai", utc(1970, 1, 1, 0, 0, 0), "1970-01-01 08:00:00"},
+    };
+    for (const Row& row : rows) {
+        ProcessTimeZone zone(row.zone);
+        const QDateTime local = row.instant.toLocalTime();  // a date made on this machine
+        if (QByteArray(row.zone) != "UTC" && QByteArray(row.zone) != "Europe/London")
+            EXPECT_NE(local.offsetFromUtc(), 0) << row.zone << ": the process zone did not take";
+        auto r = HolderRecord::create();
+        r->setInner(Value(local));
+        EXPECT_EQ(r->toJson(), QStringLiteral(R"({"inner":"%1"})").arg(QString::fromLatin1(row.text))) << row.zone;
+        auto bill = orvalen::entity::PosMaster::create();
+        bill->setBizDate(row.instant);
+        EXPECT_TRUE(bill->toJson().contains(QStringLiteral(R"("bizDate":"%1")").arg(QString::fromLatin1(row.text))))
+            << row.zone;
     }
 }
 
