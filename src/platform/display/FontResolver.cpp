@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <unordered_map>
+
 namespace platform::display {
 
 namespace {
@@ -61,19 +63,29 @@ bool FontResolver::hasFamily(const QString& family)
 QFont FontResolver::fontFor(const TextFormat& f)
 {
     ensureLoaded();
-    // Text layout asks for the same few fonts over and over: keep each one made.
-    static QHash<QString, QFont> made;
-    const QString key = QStringLiteral("%1|%2|%3%4%5%6|%7")
-                            .arg(f.font.value_or(QString()))
-                            .arg(f.size.value_or(12))
-                            .arg(int(f.bold.value_or(false)))
-                            .arg(int(f.italic.value_or(false)))
-                            .arg(int(f.underline.value_or(false)))
-                            .arg(int(f.kerning.value_or(false)))
-                            .arg(f.letterSpacing.value_or(0));
-    auto it = made.constFind(key);
-    if (it != made.constEnd())
-        return *it;
+    // Text layout asks for the same few fonts over and over: keep each one made. The key is
+    // plain data, so that finding a made font costs no text formatting.
+    struct Key {
+        QString face;
+        double size;
+        int flags;
+        double letterSpacing;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept
+        {
+            return qHashMulti(0, k.face, k.size, k.flags, k.letterSpacing);
+        }
+    };
+    static std::unordered_map<Key, QFont, KeyHash> made;
+    const Key key{f.font.value_or(QString()), f.size.value_or(12),
+                  int(f.bold.value_or(false)) | int(f.italic.value_or(false)) << 1 |
+                      int(f.underline.value_or(false)) << 2 | int(f.kerning.value_or(false)) << 3,
+                  f.letterSpacing.value_or(0)};
+    auto it = made.find(key);
+    if (it != made.end())
+        return it->second;
     if (made.size() > 512)
         made.clear();  // a bound, should some caller cycle through sizes
     QFont font;
@@ -95,7 +107,7 @@ QFont FontResolver::fontFor(const TextFormat& f)
         font.setLetterSpacing(QFont::AbsoluteSpacing, *f.letterSpacing);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-    made.insert(key, font);
+    made.emplace(key, font);
     return font;
 }
 

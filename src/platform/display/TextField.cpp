@@ -7,7 +7,6 @@
 #include "platform/events/MouseEvent.h"
 
 #include <QClipboard>
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegularExpression>
@@ -32,40 +31,9 @@ struct TextField::Layout {
         std::unique_ptr<QTextLayout> layout;
         int preeditAt = -1;  // position of the input-method text within it, or -1
         QString align;
-        // The shaped glyphs of each format run, taken once: drawing them again is much cheaper
-        // than asking the layout to draw itself.
-        struct Run {
-            QGlyphRun glyphs;
-            QColor color;
-        };
-        bool uniform = false;  // one format: its colour and underline below, no format ranges
+        // One format for the whole paragraph: drawn in `color` with the layout's own font.
+        bool uniform = false;
         QColor color;
-        bool underline = false;
-        mutable std::vector<Run> runs;
-        mutable bool runsReady = false;
-        const std::vector<Run>& glyphRuns() const
-        {
-            if (!runsReady) {
-                runsReady = true;
-                if (uniform) {
-                    for (QGlyphRun g : layout->glyphRuns()) {
-                        g.setUnderline(underline);
-                        runs.push_back({g, color});
-                    }
-                    return runs;
-                }
-                const auto formats = layout->formats();
-                for (const QTextLayout::FormatRange& r : formats) {
-                    const QColor color = r.format.foreground().color();
-                    const bool underline = r.format.fontUnderline() || r.format.font().underline();
-                    for (QGlyphRun g : layout->glyphRuns(r.start, r.length)) {
-                        g.setUnderline(underline);
-                        runs.push_back({g, color});
-                    }
-                }
-            }
-            return runs;
-        }
     };
     struct Line {
         int paragraph = 0;
@@ -676,54 +644,63 @@ const TextField::Layout& TextField::layout() const
         Layout::Paragraph& p = L->paragraphs[pi];
         const TextFormat& pf = p.length > 0 ? _formats[size_t(_formatIds[size_t(p.start)])] : _defaultFormat;
         p.align = pf.align.value_or(QStringLiteral("left"));
-        p.layout = std::make_unique<QTextLayout>(shown.mid(p.start, p.length), FontResolver::fontFor(pf));
-        QList<QTextLayout::FormatRange> ranges;
+        // Runs of one format, as (start, length, format id).
+        struct FormatRun { int start, length, id; };
+        std::vector<FormatRun> formatRuns;
         for (int i = 0; i < p.length;) {
             const int id = _formatIds[size_t(p.start + i)];
             int j = i;
             while (j < p.length && _formatIds[size_t(p.start + j)] == id)
                 ++j;
-            const TextFormat& f = _formats[size_t(id)];
-            QTextLayout::FormatRange r;
-            r.start = i;
-            r.length = j - i;
-            r.format.setFont(FontResolver::fontFor(f));
-            r.format.setForeground(rgb(f.color.value_or(0)));
-            ranges << r;
+            formatRuns.push_back({i, j - i, id});
             i = j;
         }
-        if (int(pi) == caretParagraph) {
-            p.preeditAt = _caret - p.start;
-            p.layout->setPreeditArea(p.preeditAt, _preedit);
-            // Composed text takes the format it will be inserted with.
-            QTextLayout::FormatRange r;
-            r.start = p.preeditAt;
-            r.length = int(_preedit.size());
-            r.format.setFont(FontResolver::fontFor(_defaultFormat));
-            r.format.setForeground(rgb(_defaultFormat.color.value_or(0)));
-            r.format.setFontUnderline(true);
-            for (auto& other : ranges)
-                if (other.start >= p.preeditAt)
-                    other.start += r.length;
-                else if (other.start + other.length > p.preeditAt) {
-                    // A run that the composition splits: its second half moves behind it.
-                    QTextLayout::FormatRange tail = other;
-                    tail.start = p.preeditAt + r.length;
-                    tail.length = other.start + other.length - p.preeditAt;
-                    other.length = p.preeditAt - other.start;
-                    ranges << tail;
-                    break;
-                }
-            ranges << r;
-        }
-        if (ranges.size() == 1 && ranges[0].start == 0 && ranges[0].length == p.length) {
+        const bool composing = int(pi) == caretParagraph;
+        const TextFormat& lf = formatRuns.size() == 1 && !composing ? _formats[size_t(formatRuns[0].id)] : pf;
+        p.layout = std::make_unique<QTextLayout>(shown.mid(p.start, p.length), FontResolver::fontFor(lf));
+        // Keep the shaped glyphs after layout: without it the layout throws them away and
+        // shapes the text a second time when its glyph runs are taken for drawing.
+        p.layout->setCacheEnabled(true);
+        if (formatRuns.size() <= 1 && !composing) {
             // One format for the whole paragraph (the usual label): the layout's own font says
             // it all, which spares the per-range format machinery in shaping and drawing.
-            p.layout->setFont(ranges[0].format.font());
-            p.color = ranges[0].format.foreground().color();
-            p.underline = ranges[0].format.font().underline();
+            p.color = rgb(lf.color.value_or(0));
             p.uniform = true;
         } else {
+            QList<QTextLayout::FormatRange> ranges;
+            for (const FormatRun& run : formatRuns) {
+                const TextFormat& f = _formats[size_t(run.id)];
+                QTextLayout::FormatRange r;
+                r.start = run.start;
+                r.length = run.length;
+                r.format.setFont(FontResolver::fontFor(f));
+                r.format.setForeground(rgb(f.color.value_or(0)));
+                ranges << r;
+            }
+            if (composing) {
+                p.preeditAt = _caret - p.start;
+                p.layout->setPreeditArea(p.preeditAt, _preedit);
+                // Composed text takes the format it will be inserted with.
+                QTextLayout::FormatRange r;
+                r.start = p.preeditAt;
+                r.length = int(_preedit.size());
+                r.format.setFont(FontResolver::fontFor(_defaultFormat));
+                r.format.setForeground(rgb(_defaultFormat.color.value_or(0)));
+                r.format.setFontUnderline(true);
+                for (auto& other : ranges)
+                    if (other.start >= p.preeditAt)
+                        other.start += r.length;
+                    else if (other.start + other.length > p.preeditAt) {
+                        // A run that the composition splits: its second half moves behind it.
+                        QTextLayout::FormatRange tail = other;
+                        tail.start = p.preeditAt + r.length;
+                        tail.length = other.start + other.length - p.preeditAt;
+                        other.length = p.preeditAt - other.start;
+                        ranges << tail;
+                        break;
+                    }
+                ranges << r;
+            }
             p.layout->setFormats(ranges);
         }
         QTextOption option;
@@ -1201,16 +1178,14 @@ void TextField::paintContent(QPainter& painter, double alpha) const
                                (_selectable || _type == QLatin1String("input"));
     for (size_t pi = 0; pi < L.paragraphs.size(); ++pi) {
         const Layout::Paragraph& p = L.paragraphs[pi];
-        const auto& runs = p.glyphRuns();
-        for (const auto& r : runs) {
-            painter.setPen(r.color);
-            painter.drawGlyphRun(QPointF(0, 0), r.glyphs);
-        }
-        if (!showSelection)
-            continue;
+        // A kept layout holds its shaped glyphs, so drawing it again costs no shaping.
+        if (p.uniform)
+            painter.setPen(p.color);
         const int from = std::max(selBegin, p.start), to = std::min(selEnd, p.start + p.length);
-        if (from >= to)
+        if (!showSelection || from >= to) {
+            p.layout->draw(&painter, QPointF(0, 0));
             continue;
+        }
         // The selection: a band behind each selected piece of line, its text drawn over it
         // (in white while focused).
         const int a = L.layoutPos(int(pi), from), b = L.layoutPos(int(pi), to);
@@ -1223,14 +1198,16 @@ void TextField::paintContent(QPainter& painter, double alpha) const
             const double x0 = line.cursorToX(s0), x1 = line.cursorToX(s1);
             band.addRect(QRectF(std::min(x0, x1), L.lines[li].top, std::abs(x1 - x0), L.lines[li].height));
         }
-        painter.save();
-        painter.setClipPath(band, Qt::IntersectClip);
         painter.fillPath(band, focused ? QColor(0, 0, 0) : QColor(0xCC, 0xCC, 0xCC));
-        for (const auto& r : runs) {
-            painter.setPen(focused ? QColor(255, 255, 255) : r.color);
-            painter.drawGlyphRun(QPointF(0, 0), r.glyphs);
+        QList<QTextLayout::FormatRange> selected;
+        if (focused) {
+            QTextLayout::FormatRange r;
+            r.start = a;
+            r.length = b - a;
+            r.format.setForeground(QColor(255, 255, 255));
+            selected << r;
         }
-        painter.restore();
+        p.layout->draw(&painter, QPointF(0, 0), selected);
     }
     if (caretShown() && selBegin == selEnd && !L.lines.empty()) {
         const int li = lineOfIndex(_caret);
