@@ -193,6 +193,36 @@ TEST_F(Field, SelectionReplaceCaretMovesAndDeletes)
     EXPECT_EQ(changes, before);
 }
 
+TEST_F(Field, SelectionDrawnAsABandWithTheTextOverIt)
+{
+    TextFormat big;
+    big.size = 20;
+    field->setDefaultTextFormat(big);
+    field->setText("MMMMMM");
+    focus();
+    field->setSelection(0, 3);
+    const QRectF first = field->getCharBoundaries(0), third = field->getCharBoundaries(2);
+    const QRect band = QRectF(10 + first.left(), 10 + first.top(), third.right() - first.left(), first.height())
+                           .toAlignedRect()
+                           .adjusted(2, 2, -2, -3);  // inside the band's edges
+    const QRect rest(band.right() + 4, band.top(), band.width(), band.height());
+    auto white = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+    QImage img = h.render();
+    // Focused: a black band, the selected letters in white on it; the rest dark on white.
+    EXPECT_GT(countPixels(img, band, dark), band.width() * band.height() / 2);
+    EXPECT_GT(countPixels(img, band, white), 10);
+    EXPECT_GT(countPixels(img, rest, dark), 10);
+    EXPECT_GT(countPixels(img, rest, white), rest.width() * rest.height() / 2);
+    // Without the focus the selection is shown only when asked for, in grey.
+    h.stage().setFocus(nullptr);
+    img = h.render();
+    EXPECT_EQ(countPixels(img, band, [](QColor c) { return c == QColor(0xCC, 0xCC, 0xCC); }), 0);
+    field->setAlwaysShowSelection(true);
+    img = h.render();
+    EXPECT_GT(countPixels(img, band, [](QColor c) { return c == QColor(0xCC, 0xCC, 0xCC); }), band.width() * band.height() / 4);
+    EXPECT_GT(countPixels(img, band, dark), 10);  // letters keep their colour
+}
+
 TEST_F(Field, CopyCutAndPaste)
 {
     focus();
