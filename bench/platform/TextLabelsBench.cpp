@@ -35,11 +35,20 @@ struct Labels {
             fields.push_back(t);
         }
     }
+    // The texts of eight pages, made beforehand so that only the fields' own work is timed.
+    std::vector<std::vector<QString>> pages;
     void setTexts(int round)
     {
+        if (pages.empty())
+            for (int r = 0; r < 8; ++r) {
+                std::vector<QString> texts;
+                for (size_t i = 0; i < fields.size(); ++i)
+                    texts.push_back(QString::fromUtf8(kDishes[(i + size_t(r)) % 8]) + QStringLiteral(" ￥%1.00").arg(10 + int(i)));
+                pages.push_back(std::move(texts));
+            }
+        const auto& texts = pages[size_t(round % 8)];
         for (size_t i = 0; i < fields.size(); ++i)
-            fields[i]->setText(QString::fromUtf8(kDishes[(i + size_t(round)) % 8]) +
-                               QStringLiteral(" ￥%1.00").arg(10 + int(i)));
+            fields[i]->setText(texts[i]);
     }
 };
 
