@@ -1,6 +1,7 @@
 // Records through the AMF3 codec: registered classes come back as themselves, with every field.
 #include "dto/PosMasterDto.h"
 #include "entity/Hotel.h"
+#include "entity/PosPccode.h"
 #include "entity/RecordCatalog.h"
 
 #include "platform/amf/Amf3Decoder.h"
@@ -89,4 +90,80 @@ TEST(RecordWire, BytesOfSiblingRecordsStayTheirOwn)
         EXPECT_EQ(*ha->logo(), QByteArray("AAAA"));
         EXPECT_EQ(*hb->logo(), QByteArray("BBBBBB"));
     }
+}
+
+namespace {
+// Fills every own and inherited field with a value of its kind: texts alternate between a
+// distinct text, the empty text and absent, so the wire must keep the three apart.
+void fillEveryField(Record& r)
+{
+    int i = 0;
+    for (const FieldDescriptor* f : r.recordDescriptor().fields()) {
+        ++i;
+        Value v;
+        switch (f->kind) {
+        case FieldKind::Text: v = i % 3 == 0 ? Value::null() : Value(i % 3 == 1 ? QStringLiteral("v%1 \\").arg(i) : QString()); break;
+        case FieldKind::DateTime: v = Value(QDateTime::fromMSecsSinceEpoch(1709618829750LL + i, Qt::UTC)); break;
+        case FieldKind::Real: v = Value(i + 0.25); break;
+        case FieldKind::Int: v = Value(-i); break;
+        case FieldKind::Bool: v = Value(true); break;
+        case FieldKind::Bytes: v = Value(QByteArray(i, 'b')); break;
+        case FieldKind::Any: v = Value(QStringLiteral("any%1").arg(i)); break;
+        case FieldKind::Xml: v = Value(platform::core::Xml{QStringLiteral("<x n=\"%1\"/>").arg(i), false}); break;
+        case FieldKind::Record:
+            if (f->elementType) {
+                auto nested = f->elementType().create();
+                nested->setProperty(nested->propertyNames().value(0), Value(QStringLiteral("nested%1").arg(i)));
+                v = Value(std::static_pointer_cast<TypedObject>(nested));
+            }
+            break;
+        case FieldKind::List:
+            if (f->elementType)
+                v = Value::array({Value(std::static_pointer_cast<TypedObject>(f->elementType().create()))});
+            else
+                v = Value::array({Value(i), Value(QStringLiteral("item"))});
+            break;
+        }
+        if (!v.isUndefined())
+            ASSERT_TRUE(r.setProperty(f->name, v)) << f->name.toStdString();
+    }
+}
+} // namespace
+
+TEST(RecordWire, EveryRegisteredClassComesBackWhole)
+{
+    int classes = 0;
+    for (const RecordDescriptor* d : RecordCatalog::all()) {
+        if (d->wireName().isEmpty())
+            continue;
+        SCOPED_TRACE(d->className().toStdString());
+        ++classes;
+        auto r = d->create();
+        fillEveryField(*r);
+        const Value back = roundTrip(Value(std::static_pointer_cast<TypedObject>(r)));
+        auto copy = std::dynamic_pointer_cast<Record>(back.asTyped());
+        ASSERT_TRUE(copy) << platform::core::debugString(back).toStdString();
+        EXPECT_EQ(&copy->recordDescriptor(), d);
+        for (const FieldDescriptor* f : d->fields())
+            EXPECT_EQ(copy->getProperty(f->name), r->getProperty(f->name)) << f->name.toStdString();
+        EXPECT_TRUE(copy->sameValues(*r));
+    }
+    EXPECT_EQ(classes, 61);
+}
+
+TEST(RecordWire, AClassWithoutAWireNameTravelsAsAPlainObjectAndFillsByName)
+{
+    auto outlet = PosPccode::create();
+    outlet->setCode(QStringLiteral("01"));
+    outlet->setServeRate(QStringLiteral("0.1"));
+    outlet->setRemark(QString());
+    const Value back = roundTrip(Value(std::static_pointer_cast<TypedObject>(outlet)));
+    ASSERT_TRUE(back.isObject()) << platform::core::debugString(back).toStdString();
+    EXPECT_TRUE(back.asObject()->className.isEmpty());
+    EXPECT_EQ(back.asObject()->get("serveRate"), Value("0.1"));
+    // The server's plain object fills a record of the class by field name.
+    auto filled = PosPccode::create();
+    for (const auto& [name, value] : back.asObject()->properties)
+        filled->setProperty(name, value);
+    EXPECT_TRUE(filled->sameValues(*outlet));
 }
