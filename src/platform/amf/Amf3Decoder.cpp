@@ -269,9 +269,14 @@ Value Amf3Decoder::readExternal(const Traits& traits, size_t slot, int depth)
         Value source = readValue(depth + 1);
         auto list = std::make_shared<core::Array>();
         list->kind = core::Array::Kind::Collection;
-        if (auto a = source.asArray()) {
+        // Only a plain array can be a source: a vector's numbers outside the AMF3 integer range
+        // would change kind once the list travels back as a plain array.
+        auto a = source.asArray();
+        if (a && a->kind == core::Array::Kind::Plain) {
             list->dense = a->dense;
             list->assoc = a->assoc;
+        } else if (a) {
+            _in.fail(QStringLiteral("ArrayCollection whose source is a vector, not an array"));
         } else if (!source.isNullish()) {
             _in.fail(QStringLiteral("ArrayCollection whose source is a %1, not an array").arg(Value::kindName(source.kind())));
         }

@@ -351,6 +351,11 @@ TEST(Amf3Codec, MalformedInputGivesADecodeError)
         {"dictionary count larger than the data", hex("11 ff 01 00 04 01")},
         {"unknown externalizable class", hex("0a 07 07") + utf("Foo") + hex("00")},
         {"collection of a text", hex("0a 07 43") + utf("flex.messaging.io.ArrayCollection") + hex("06 01")},
+        // Found by fuzzing: a vector as the source of a collection.
+        {"collection of an int vector", hex("0a 07 43") + utf("flex.messaging.io.ArrayCollection") + hex("0d 05 01 00 00 00 0d 11 11 00 e2")},
+        {"collection of a uint vector", hex("0a 07 43") + utf("flex.messaging.io.ArrayCollection") + hex("0e 03 00 ff ff ff ff")},
+        {"collection of a six-item int vector", hex("0a 07 43") + utf("flex.messaging.io.ArrayCollection")
+             + hex("0d 0d 0d 0d 0d 0d 0d e8 8c 01 00 d0 60 00 00 f6 f6 f6 09 fc 09 09 09 07 07 07 07")},
         {"cyclic array", hex("09 03 01 09 00")},
         {"date out of range", hex("08 01 7f f0 00 00 00 00 00 00")},
         {"trailing bytes", hex("01 01")},
