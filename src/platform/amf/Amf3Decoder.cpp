@@ -28,6 +28,20 @@ enum Marker : quint8 {
 // Widest date a QDateTime round-trips; the format allows any double.
 constexpr double MaxDateMs = 8.64e15;
 
+// Most texts of a large payload are short and ASCII: widen those directly, leave the rest to
+// the UTF-8 decoder.
+QString textOf(const char* p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (quint8(p[i]) >= 0x80)
+            return QString::fromUtf8(p, n);
+    QString s(n, Qt::Uninitialized);
+    QChar* d = s.data();
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = QChar(char16_t(quint8(p[i])));
+    return s;
+}
+
 } // namespace
 
 // ---- 1. entry points -------------------------------------------------------------------
@@ -57,6 +71,7 @@ Amf3Decoder::~Amf3Decoder() = default;
 void Amf3Decoder::reset()
 {
     _strings.clear();
+    _stringTexts.clear();
     _objects.clear();
     _complete.clear();
     _traits.clear();
@@ -107,14 +122,19 @@ QString Amf3Decoder::readStringBody(quint32 header)
         const quint32 index = header >> 1;
         if (index >= _strings.size())
             _in.fail(QStringLiteral("string reference %1 past the table of %2").arg(index).arg(_strings.size()));
-        return _strings[index];
+        StringSlot& s = _strings[index];
+        if (!s.text) {
+            _stringTexts.push_back(textOf(s.utf8, qsizetype(s.size)));
+            s.text = quint32(_stringTexts.size());
+        }
+        return _stringTexts[s.text - 1];
     }
     const qsizetype len = qsizetype(header >> 1);
     if (len == 0)
         return QStringLiteral("");  // the empty text is never a reference
     const char* p = _in.take(len, "string");
-    _strings.push_back(QString::fromUtf8(p, len));
-    return _strings.back();
+    _strings.push_back(StringSlot{p, quint32(len), 0});
+    return textOf(p, len);
 }
 
 size_t Amf3Decoder::reserveSlot()
@@ -215,7 +235,11 @@ Value Amf3Decoder::readObject(int depth)
     _in.needItems(traits->sealed.size(), 1, "sealed value");
 
     if (!traits->className.isEmpty()) {
-        if (std::shared_ptr<core::TypedObject> typed = _registry->create(traits->className)) {
+        if (!traits->factoryKnown) {
+            traits->factory = _registry->factory(traits->className);
+            traits->factoryKnown = true;
+        }
+        if (std::shared_ptr<core::TypedObject> typed = traits->factory ? traits->factory() : nullptr) {
             if (!traits->positionsKnown) {
                 traits->positions.reserve(traits->sealed.size());
                 for (const QString& name : traits->sealed)

@@ -13,14 +13,13 @@
 // an object that is still being read (a cyclic graph, which shared values cannot hold).
 #include "AmfResult.h"
 
+#include "platform/core/TypedObject.h"
 #include "platform/core/Value.h"
 
 #include <QByteArrayView>
 #include <deque>
 #include <memory>
 #include <vector>
-
-namespace platform::core { class TypeRegistry; }
 
 namespace platform::amf {
 
@@ -55,6 +54,16 @@ private:
         // first record of these traits (a class lists its properties the same way every time).
         bool positionsKnown = false;
         std::vector<int> positions;
+        // The registered factory of the class, looked up on the first record of these traits.
+        bool factoryKnown = false;
+        core::TypeRegistry::Factory factory;
+    };
+    // A string as it was read: its bytes in the input, turned into a text only when a
+    // reference asks for it again (most strings of a large payload are never referred to).
+    struct StringSlot {
+        const char* utf8;
+        quint32 size;
+        quint32 text;  // 1 + index into _stringTexts, 0 while no reference asked for it
     };
 
     QString readString();
@@ -75,7 +84,8 @@ private:
     AmfReader& _in;
     Options _options;
     const core::TypeRegistry* _registry;
-    std::vector<QString> _strings;
+    std::vector<StringSlot> _strings;
+    std::vector<QString> _stringTexts;
     std::vector<core::Value> _objects;
     std::vector<char> _complete;  // parallel to _objects: false while the object is being read
     std::deque<Traits> _traits;   // deque: references stay valid while nested reads add traits

@@ -44,6 +44,8 @@ public:
     void registerClass(const QString& alias, Factory factory);
     bool contains(const QString& alias) const;
     std::shared_ptr<TypedObject> create(const QString& alias) const;  // null when unknown
+    // The factory itself (empty when unknown), for code that makes many records of one class.
+    Factory factory(const QString& alias) const;
     QStringList aliases() const;
     void unregisterClass(const QString& alias);
 

@@ -314,6 +314,8 @@ std::shared_ptr<TypedObject> TypeRegistry::create(const QString& alias) const
     return (*it)();
 }
 
+TypeRegistry::Factory TypeRegistry::factory(const QString& alias) const { return _d->factories.value(alias); }
+
 QStringList TypeRegistry::aliases() const { return _d->order; }
 
 void TypeRegistry::unregisterClass(const QString& alias)
