@@ -37,6 +37,7 @@ void Amf3Encoder::reset()
 {
     _strings.clear();
     _traits.clear();
+    _typedNames.clear();
     _objects.clear();
     _keepAlive.clear();
     _objectCount = 0;
@@ -88,13 +89,34 @@ void Amf3Encoder::writeString(const QString& s)
         _out.append(char(0x01));
         return;
     }
-    auto it = _strings.constFind(s);
-    if (it != _strings.constEnd()) {
-        writeU29(quint32(*it) << 1);
+    const int index = _strings.findOrAdd(s);
+    if (index >= 0) {
+        writeU29(quint32(index) << 1);
         return;
     }
-    _strings.insert(s, int(_strings.size()));
-    writeUtf8Body(s.toUtf8());
+    writeText(s);
+}
+
+void Amf3Encoder::writeText(const QString& s)
+{
+    // Most texts of a payload are ASCII: write those straight into the output; convert the
+    // others through UTF-8.
+    const QChar* u = s.constData();
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (u[i].unicode() >= 0x80) {
+            writeUtf8Body(s.toUtf8());
+            return;
+        }
+    }
+    if (n > qsizetype(MaxU29 >> 1))
+        throw AmfEncodeFailure{QStringLiteral("text of %1 characters too long for AMF3").arg(n)};
+    writeU29((quint32(n) << 1) | 1);
+    const qsizetype at = _out.size();
+    _out.resize(at + n);
+    char* d = _out.data() + at;
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = char(u[i].unicode());
 }
 
 void Amf3Encoder::writeUtf8Body(const QByteArray& utf8)
@@ -316,9 +338,12 @@ void Amf3Encoder::writeObject(const core::Object& o, int depth)
 void Amf3Encoder::writeTyped(const core::TypedObject& t, int depth)
 {
     const QString className = t.className();
-    const QStringList names = t.propertyNames();
-    // A class lists the same members every time; the class name alone keys its traits (every
-    // other key contains a line feed, which no class name does).
+    // A class lists the same members every time: ask the first record only. The class name
+    // alone keys its traits (every other key contains a line feed, which no class name does).
+    auto it = _typedNames.constFind(className);
+    if (it == _typedNames.constEnd())
+        it = _typedNames.insert(className, t.propertyNames());
+    const QStringList names = *it;  // a copy: nested records may add classes meanwhile
     writeTraits(className, className, false, false, names);
     for (const QString& n : names) {
         // A record may build a property's array or bytes afresh on each read; keep it alive

@@ -10,6 +10,7 @@
 // to after that, which also keeps a cyclic graph from recursing forever.
 #include "AmfEncodeFailure.h"
 #include "AmfResult.h"
+#include "TextTable.h"
 
 #include "platform/core/Value.h"
 
@@ -40,6 +41,7 @@ private:
     void writeU29(quint32 v);
     void writeDouble(double d);
     void writeString(const QString& s);
+    void writeText(const QString& s);            // U29 length header + UTF-8, no table
     void writeUtf8Body(const QByteArray& utf8);  // U29 length header + bytes, no table
     bool writeReference(const void* identity);   // true when a reference was written
     void registerInline();                        // an object-table entry that nothing refers to
@@ -53,8 +55,9 @@ private:
 
     QByteArray& _out;
     Options _options;
-    QHash<QString, int> _strings;
+    TextTable _strings;
     QHash<QString, int> _traits;
+    QHash<QString, QStringList> _typedNames;     // sealed members of each typed class
     std::unordered_map<const void*, int> _objects;
     std::vector<core::Value> _keepAlive;  // values read off typed records, whose identities _objects holds
     int _objectCount = 0;

@@ -133,6 +133,23 @@ TEST(Amf3Codec, StringsObjectsAndTraitsAreSentOnceThenReferenced)
     EXPECT_EQ(encodeOk(empties), hex("09 07 01 06 01 06 03") + utf("x") + hex("06 00"));
 }
 
+TEST(Amf3Codec, ManyTextsAreSentOnceEachInBothDirections)
+{
+    // Enough distinct texts for the tables to grow several times, ASCII and not.
+    std::vector<Value> items;
+    for (int i = 0; i < 3000; ++i)
+        items.emplace_back(i % 3 ? QStringLiteral("code%1").arg(i) : QStringLiteral("菜品%1").arg(i));
+    const size_t distinct = items.size();
+    for (size_t i = 0; i < distinct; ++i)
+        items.push_back(items[distinct - 1 - i]);
+    const Value list = Value::array(items);
+    const QByteArray bytes = encodeOk(list);
+    // The second half is references only: three bytes at most each.
+    const QByteArray firstHalf = encodeOk(Value::array(std::vector<Value>(items.begin(), items.begin() + qsizetype(distinct))));
+    EXPECT_LE(bytes.size() - firstHalf.size(), qsizetype(distinct * 3));
+    EXPECT_EQ(decodeOk(bytes), list);
+}
+
 TEST(Amf3Codec, SealedTypedObjectDecodesIntoTheRegisteredClass)
 {
     RegisterDish reg;
