@@ -296,6 +296,24 @@ TEST(Amf3Codec, SmallAcknowledgeFormDecodesAsAcknowledgeMessage)
     EXPECT_EQ(m->get(QStringLiteral("correlationId")), Value("01234567-89AB-CDEF-0123-456789ABCDEF"));
     EXPECT_TRUE(m->get(QStringLiteral("timestamp")).isDouble());
 
+    // An async message in the small form: destination and headers, a second flag byte whose
+    // first bit announces the client id as UUID bytes, then the correlation id as text.
+    const QByteArray async = hex("0a 07 07") + utf("DSA")
+        + hex("8d 01")                                          // body | destination | headers, more; clientId bytes
+        + hex("06 03") + utf("x")                              // body
+        + hex("06 09") + utf("dest")                           // destination
+        + hex("0a 0b 01 09") + utf("DSId") + hex("06 03") + utf("A") + hex("01")  // headers
+        + hex("0c 21") + uuid                                   // clientId bytes
+        + hex("01 06 03") + utf("c");                          // async: correlationId
+    Value a = decodeOk(async);
+    ASSERT_TRUE(a.isObject());
+    EXPECT_EQ(a.asObject()->className, amf::AmfClassNames::AsyncMessage);
+    EXPECT_EQ(a.asObject()->get(QStringLiteral("body")), Value("x"));
+    EXPECT_EQ(a.asObject()->get(QStringLiteral("destination")), Value("dest"));
+    EXPECT_EQ(a.asObject()->get(QStringLiteral("headers")).asObject()->get(QStringLiteral("DSId")), Value("A"));
+    EXPECT_EQ(a.asObject()->get(QStringLiteral("clientId")), Value("01234567-89AB-CDEF-0123-456789ABCDEF"));
+    EXPECT_EQ(a.asObject()->get(QStringLiteral("correlationId")), Value("c"));
+
     // A command in the small form carries its operation; unknown flag bits are skipped.
     const QByteArray cmd = hex("0a 07 07") + utf("DSC") + hex("00") + hex("00") + hex("03 04 05 04 09");
     Value c = decodeOk(cmd);

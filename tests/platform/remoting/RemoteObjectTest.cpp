@@ -148,7 +148,7 @@ TEST_F(RemoteObjectTest, TimedOutCallFailsOnceAndItsLateAnswerIsDropped)
     clock.advance(1);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].faultCode, remoting::FaultCodes::RequestTimeout);
-    EXPECT_EQ(faults[0].faultString, remoting::RemotingTexts::text(QStringLiteral("requestTimedOut")));
+    EXPECT_EQ(faults[0].faultString, QStringLiteral("请求超时"));
     EXPECT_EQ(faults[0].faultDetail, remoting::RemotingTexts::text(QStringLiteral("requestTimedOut.details")));
 
     clock.advance(3000);  // the server sends the late answer now
@@ -192,17 +192,19 @@ TEST_F(RemoteObjectTest, ChannelFailuresGiveTheirFaultCodes)
         std::function<Reply(const AmfTestEndpoint::Request&)> answer;
         QString code;
         QString detailPart;
+        QString text;  // the fault string, in Chinese
     };
+    const QString callFailed = QStringLiteral("通道调用失败");
     const Row rows[] = {
-        {"HTTP 500", [](const auto&) { return Reply::httpStatus(500, "boom"); }, ChannelCallFailed, QStringLiteral("HTTP: Status 500")},
-        {"not AMF", [](const auto&) { return Reply::raw("<html>proxy error</html>"); }, ChannelCallFailed, QStringLiteral("not an AMF packet")},
-        {"connection closed", [](const auto&) { return Reply::close(); }, remoting::FaultCodes::DeliveryInDoubt, QString()},
+        {"HTTP 500", [](const auto&) { return Reply::httpStatus(500, "boom"); }, ChannelCallFailed, QStringLiteral("HTTP: Status 500"), callFailed},
+        {"not AMF", [](const auto&) { return Reply::raw("<html>proxy error</html>"); }, ChannelCallFailed, QStringLiteral("not an AMF packet"), callFailed},
+        {"connection closed", [](const auto&) { return Reply::close(); }, remoting::FaultCodes::DeliveryInDoubt, QStringLiteral("可能已送达"), QStringLiteral("通道已断开")},
         {"answer to another message", [](const auto& r) {
              auto reply = AmfTestEndpoint::result(r, Value(1));
              reply.packet.bodies[0].value.asObject()->set(QStringLiteral("correlationId"), Value("SOMEONE-ELSE"));
              return reply;
-         }, remoting::FaultCodes::AcknowledgeFailed, QString()},
-        {"no body for this call", [](const auto&) { return Reply::withPacket({}); }, remoting::FaultCodes::AcknowledgeFailed, QString()},
+         }, remoting::FaultCodes::AcknowledgeFailed, QString(), QStringLiteral("确认失败")},
+        {"no body for this call", [](const auto&) { return Reply::withPacket({}); }, remoting::FaultCodes::AcknowledgeFailed, QString(), QStringLiteral("确认失败")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -214,6 +216,7 @@ TEST_F(RemoteObjectTest, ChannelFailuresGiveTheirFaultCodes)
         ASSERT_TRUE(settled(1));
         ASSERT_EQ(faults.size(), 1u);
         EXPECT_EQ(faults[0].faultCode, row.code);
+        EXPECT_EQ(faults[0].faultString, row.text);
         EXPECT_TRUE(faults[0].faultDetail.contains(row.detailPart)) << faults[0].faultDetail.toStdString();
         EXPECT_EQ(faults[0].messageId, faults[0].token->message.messageId);
         ASSERT_TRUE(faults[0].message);
