@@ -146,7 +146,8 @@ void LoopbackHttpServer::answer(Connection& c, const Request& request)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " Scripted\r\n";
     for (const auto& [n, v] : r.headers)
         head += n + ": " + v + "\r\n";
-    head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+    if (r.announceLength)
+        head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     if (r.mode == Response::Mode::Stall) {
         if (r.stallAfter < 0) {

@@ -47,6 +47,7 @@ public:
         QByteArray body;
         Mode mode = Mode::Answer;
         qsizetype stallAfter = 0;
+        bool announceLength = true;  // false: no Content-Length, the closing connection ends the body
 
         static Response text(int status, const QByteArray& body, const QByteArray& contentType = "text/plain; charset=utf-8");
         static Response never();

@@ -216,6 +216,14 @@ void HttpLoader::idleExpired()
           QStringLiteral("No reply from %1 within %2 ms").arg(Redaction::redactUrl(_url)).arg(waited)});
 }
 
+void HttpLoader::failTooLarge()
+{
+    const QString where = Redaction::redactUrl(_url);
+    close();
+    Trace::line(QStringLiteral("http"), QStringLiteral("%1: reply larger than %2 bytes, closed").arg(where).arg(_maxReplyBytes));
+    fail({NetError::Kind::Network, _status, QStringLiteral("The reply from %1 is larger than %2 bytes").arg(where).arg(_maxReplyBytes)});
+}
+
 void HttpLoader::noteStatus()
 {
     if (_statusSent || !_reply)
@@ -235,7 +243,12 @@ void HttpLoader::noteStatus()
         if (!_alive.invoke(onOpen) || !_reply)
             return;
     }
-    _alive.invoke(onHttpStatus, _status);
+    QNetworkReply* reply = _reply;
+    if (!_alive.invoke(onHttpStatus, _status) || _reply != reply)
+        return;
+    // Refused before a byte of the body is kept.
+    if (tooLarge(_bytesTotal))
+        failTooLarge();
 }
 
 void HttpLoader::readAvailable()
@@ -246,6 +259,10 @@ void HttpLoader::readAvailable()
     noteStatus();
     if (alive.expired() || !_reply || _reply != reply)
         return;
+    if (tooLarge(_data.size() + _reply->bytesAvailable())) {
+        failTooLarge();
+        return;
+    }
     const QByteArray chunk = _reply->readAll();
     if (chunk.isEmpty())
         return;

@@ -16,6 +16,10 @@
 // server sends later is dropped. 0 or less disables it. A loader without a time-out of its
 // own takes the process default at each load(), so a default the configuration sets later
 // still reaches loaders made before.
+//
+// Reply size: a reply larger than maxReplyBytes (announced by its length or found while
+// reading) is closed and ends in one onIoError of kind Network; what was read stays in
+// bytes(). 0 or less lifts the limit.
 #include "HttpRequest.h"
 #include "NetError.h"
 #include "platform/util/AliveToken.h"
@@ -47,6 +51,10 @@ public:
     qint64 idleTimeoutMs() const { return _ownIdleTimeoutMs.value_or(defaultIdleTimeoutMs()); }
     void setIdleTimeoutMs(qint64 ms) { _ownIdleTimeoutMs = ms; }
     void useDefaultIdleTimeout() { _ownIdleTimeoutMs.reset(); }
+
+    static constexpr qint64 DefaultMaxReplyBytes = qint64(256) << 20;
+    qint64 maxReplyBytes() const { return _maxReplyBytes; }
+    void setMaxReplyBytes(qint64 bytes) { _maxReplyBytes = bytes; }
 
     // Starts a load; one still running is closed first (silently). A request that cannot be
     // sent (bad address, unsupported scheme) ends in onIoError on a later turn of the loop.
@@ -81,9 +89,12 @@ private:
     void fail(const NetError& error);
     void scheduleFailure(NetError error);
     void idleExpired();
+    bool tooLarge(qint64 bytes) const { return _maxReplyBytes > 0 && bytes > _maxReplyBytes; }
+    void failTooLarge();
 
     DataFormat _format = DataFormat::Text;
     std::optional<qint64> _ownIdleTimeoutMs;
+    qint64 _maxReplyBytes = DefaultMaxReplyBytes;
     qint64 _idleTimeoutMs = 0;  // in force for the load under way
     QPointer<QNetworkReply> _reply;
     QUrl _url;

@@ -159,6 +159,42 @@ TEST_F(HttpLoaderTest, FailuresEndInOneErrorOfTheirKind)
     }
 }
 
+TEST_F(HttpLoaderTest, AReplyLargerThanTheLimitEndsInAnIoError)
+{
+    LoopbackHttpServer server;
+    const QByteArray big(5000, 'x');
+    server.route("/announced", [&](const auto&) { return Response::text(200, big); });
+    server.route("/unannounced", [&](const auto&) {
+        Response r = Response::text(200, big);
+        r.announceLength = false;
+        return r;
+    });
+    server.route("/fits", [](const auto&) { return Response::text(200, QByteArray(1000, 'y')); });
+    EXPECT_EQ(HttpLoader().maxReplyBytes(), qint64(256) << 20);
+
+    struct Row {
+        const char* path;
+        bool completes;
+    };
+    for (const Row& row : {Row{"/announced", false}, Row{"/unannounced", false}, Row{"/fits", true}}) {
+        SCOPED_TRACE(row.path);
+        HttpLoader loader;
+        loader.setMaxReplyBytes(1000);
+        Recorder rec;
+        rec.attach(loader);
+        loader.load(HttpRequest(server.url(QString::fromLatin1(row.path))));
+        ASSERT_TRUE(waitUntil([&] { return rec.ended; }));
+        EXPECT_EQ(rec.withoutProgress(), QStringList({"open", "status 200", row.completes ? "complete" : "ioError"}));
+        EXPECT_LE(loader.bytes().size(), 1000);
+        EXPECT_FALSE(loader.isLoading());
+        if (!row.completes) {
+            ASSERT_EQ(rec.errors.size(), 1);
+            EXPECT_EQ(rec.errors[0].kind, NetError::Kind::Network);
+            EXPECT_TRUE(rec.errors[0].message.contains(QStringLiteral("larger than 1000 bytes"))) << rec.errors[0].message.toStdString();
+        }
+    }
+}
+
 TEST_F(HttpLoaderTest, IdleTimeOutGivesOneIoErrorAndLateDataIsDropped)
 {
     FakeClock clock;
