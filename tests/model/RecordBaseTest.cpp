@@ -8,6 +8,8 @@
 #include "entity/OperationInfo.h"
 #include "entity/PosIp.h"
 #include "entity/PosMaster.h"
+#include "entity/PosOrder.h"
+#include "entity/PosResLocalOrder.h"
 #include "entity/RecordCatalog.h"
 
 #include "platform/core/Clock.h"
@@ -276,6 +278,24 @@ TEST(RecordJson, DatesOfRecordsUnderForeignZones)
         EXPECT_TRUE(bill->toJson().contains(QStringLiteral(R"("bizDate":"%1")").arg(QString::fromLatin1(row.text))))
             << row.zone;
     }
+}
+
+TEST(RecordJson, LocalReservationLineWritesWhatAnOrderLineWrites)
+{
+    auto line = orvalen::entity::PosOrder::create();
+    auto local = orvalen::entity::PosResLocalOrder::create();
+    int i = 0;
+    for (const QString& name : line->propertyNames()) {
+        ++i;
+        const Value v = line->recordDescriptor().field(name)->kind == FieldKind::DateTime
+                            ? Value(utc(2024, 3, 5, 20, 30, i))
+                            : (i % 4 == 0 ? Value::null() : Value(i % 4 == 1 ? QString() : QStringLiteral("v%1").arg(i)));
+        ASSERT_TRUE(line->setProperty(name, v)) << name.toStdString();
+        ASSERT_TRUE(local->setProperty(name, v)) << name.toStdString();
+    }
+    EXPECT_EQ(local->propertyNames(), line->propertyNames());
+    EXPECT_EQ(local->toJson(), line->toJson());
+    EXPECT_TRUE(line->toJson().contains(QStringLiteral(R"("logdate":"2024-03-06 04:30:)")));
 }
 
 // ---- by-name access and deep copy ----------------------------------------------------------
