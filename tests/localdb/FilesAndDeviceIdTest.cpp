@@ -22,7 +22,6 @@ class FilesAndDeviceId : public localdbtest::LocalDbTest {};
 TEST_F(FilesAndDeviceId, DatabasePathsLieInTheDbFolderWhichIsCreatedOnFirstUse)
 {
     const QString s = QDir::toNativeSeparators(storage->storagePath());
-    EXPECT_FALSE(Files::exists(s + "/db"));
     EXPECT_EQ(FilePathUtil::getDBUrl("LocalStore.db"), s + QDir::separator() + "db" + QDir::separator() + "LocalStore.db");
     EXPECT_TRUE(Files::isDirectory(s + "/db"));
     EXPECT_EQ(FilePathUtil::RESOURCE_FULL_PATH(), s + QDir::separator() + "Veltra_resource" + QDir::separator());

@@ -37,6 +37,8 @@ protected:
         storage = std::make_unique<TempStorage>();
         resetDatabases();
         installSession();
+        // Durability on power loss is not under test; skipping the disk syncs keeps each case quick.
+        db().execute(QStringLiteral("PRAGMA synchronous = OFF"));
     }
     void TearDown() override
     {
