@@ -1,0 +1,517 @@
+#include "PosIpUtil.h"
+
+#include "BaseDaoImpl.h"
+#include "EntityManager.h"
+#include "SessionScope.h"
+#include "StaticVar.h"
+
+#include "platform/sql/Params.h"
+
+namespace orvalen::localdb {
+
+using namespace entity;
+using dto::CondstDto;
+using platform::core::Value;
+using platform::sql::textValue;
+using MaybeText = platform::core::MaybeText;
+
+namespace {
+
+// ---- building blocks -------------------------------------------------------------------
+
+bool empty(const MaybeText& t) { return !t || t->isEmpty(); }
+
+SQLHelper::Values valuesOf(const QStringList& codes)
+{
+    SQLHelper::Values v;
+    v.reserve(size_t(codes.size()));
+    for (const QString& c : codes)
+        v.emplace_back(c);
+    return v;
+}
+
+// "<alias>.hotelGroupId = ? and <alias>.hotelId = ?" with the session's pair.
+SQLHelper& scope(SQLHelper& sh, const QString& alias)
+{
+    sh.appendSql(alias + QStringLiteral(".hotelGroupId = ? and ") + alias + QStringLiteral(".hotelId = ?"));
+    sh.insertValue(textValue(SessionScope::hotelGroupId())).insertValue(textValue(SessionScope::hotelId()));
+    return sh;
+}
+
+template <class T>
+TypedListPtr<T> run(const SQLHelper& sh)
+{
+    BaseDaoImpl dao;
+    return dao.findShWithClass<T>(sh);
+}
+
+const QString HEAD = QStringLiteral(" and (a.uidCode IS NULL or a.uidCode = '' or a.uidCode = a.code)");
+const QString PAD = QStringLiteral(" and substr(a.flag, 9, 1) <> '1'");
+const QString RECOMMENDED = QStringLiteral(" and substr(a.flag, 6, 1) = '1'");
+const QString NOT_PAD_LIST = QStringLiteral(" and substr(a.flag, 7, 1) = '0'");
+const QString BY_ORDER = QStringLiteral(" ORDER BY a.listOrder, a.code");
+
+// The dish query's head: every dish column and, with the count, uidNumber: the dishes in use
+// of the hotel whose uidCode is the row's code. The count is one grouped pass joined on the
+// code rather than a count per row, which stays fast on a large menu.
+SQLHelper dishes(bool withCount)
+{
+    SQLHelper sh(QStringLiteral("SELECT a.*"));
+    if (withCount) {
+        sh.appendSql(QStringLiteral(", coalesce(v.n, 0) as uidNumber FROM PosPluAll a LEFT JOIN "
+                                    "(SELECT u.uidCode as uidCode, count(*) as n FROM PosPluAll u WHERE "));
+        scope(sh, QStringLiteral("u"));
+        sh.appendSql(QStringLiteral(" and u.isHalt = 'F' GROUP BY u.uidCode) v ON v.uidCode = a.code"));
+    } else {
+        sh.appendSql(QStringLiteral(" FROM PosPluAll a"));
+    }
+    return sh;
+}
+
+// Joins each dish with its category and the category's section links of the outlet.
+void outletPath(SQLHelper& sh, const MaybeText& pcCode)
+{
+    sh.appendSql(QStringLiteral(" JOIN PosSortAll b ON b.code = a.sortCode and "));
+    scope(sh, QStringLiteral("b"));
+    sh.appendSql(QStringLiteral(" JOIN PosPccodeNote c ON c.noteCode = b.pluCode and "));
+    scope(sh, QStringLiteral("c"));
+    sh.appendSql(QStringLiteral(" and c.pccode = ?")).insertValue(textValue(pcCode));
+}
+
+void inUse(SQLHelper& sh, const QString& alias)
+{
+    sh.appendSql(QStringLiteral(" WHERE "));
+    scope(sh, alias);
+    sh.appendSql(QStringLiteral(" and ") + alias + QStringLiteral(".isHalt = 'F'"));
+}
+
+void categoryFilter(SQLHelper& sh, const PosIpUtil::Codes& sort)
+{
+    if (sort && !sort->isEmpty())
+        sh.appendInSql(QStringLiteral(" and a.sortCode"), valuesOf(*sort));
+}
+
+// Categories in use, optionally not "PAD-TY", optionally of the given sections.
+TypedListPtr<PosSortAll> categories(bool pad, const std::optional<QStringList>& sections)
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosSortAll a"));
+    inUse(sh, QStringLiteral("a"));
+    if (pad)
+        sh.appendSql(QStringLiteral(" and a.codeType <> 'PAD-TY'"));
+    if (sections)
+        sh.appendInSql(QStringLiteral(" and a.pluCode"), valuesOf(*sections));
+    sh.appendSql(BY_ORDER);
+    return run<PosSortAll>(sh);
+}
+
+// The section codes of the outlet's links in use.
+QStringList linkSections(const MaybeText& pcCode)
+{
+    SQLHelper sh(QStringLiteral("SELECT c.* FROM PosPccodeNote c"));
+    inUse(sh, QStringLiteral("c"));
+    sh.appendSql(QStringLiteral(" and c.pccode = ?")).insertValue(textValue(pcCode));
+    QStringList out;
+    if (auto links = run<PosPccodeNote>(sh))
+        for (const auto& l : links->items())
+            out << l->noteCode().value_or(QString());
+    return out;
+}
+
+QString label(const MaybeText& descript, const MaybeText& descriptEn)
+{
+    const MaybeText& t = StaticVar::local() == QLatin1String("zh_CN") ? descript : descriptEn;
+    return t.value_or(QString());
+}
+
+} // namespace
+
+// ---- 1. sections and categories ----------------------------------------------------------
+
+TypedListPtr<CodeBase> PosIpUtil::getPosNotesByPccode(const MaybeText& pcCode)
+{
+    SQLHelper sh(QStringLiteral("SELECT b.code as code, b.descript as descript, b.descriptEn as descriptEn "
+                                "FROM PosPccodeNote c JOIN CodeBase b ON b.code = c.noteCode and b.parentCode = 'pos_note' and "));
+    scope(sh, QStringLiteral("b"));
+    sh.appendSql(QStringLiteral(" and b.isHalt = 'F'"));
+    inUse(sh, QStringLiteral("c"));
+    sh.appendSql(QStringLiteral(" and c.pccode = ? ORDER BY b.listOrder")).insertValue(textValue(pcCode));
+    return run<CodeBase>(sh);
+}
+
+TypedListPtr<PosSortAll> PosIpUtil::getPosSortAllByPccodePad(const MaybeText& pcCode)
+{
+    if (empty(pcCode))
+        return categories(true, std::nullopt);
+    const QStringList sections = linkSections(pcCode);
+    if (sections.isEmpty())
+        return nullptr;
+    return categories(true, sections);
+}
+
+TypedListPtr<PosSortAll> PosIpUtil::getPosSortAllByPccodeNotePad(const MaybeText& noteCodes)
+{
+    if (empty(noteCodes))
+        return categories(true, std::nullopt);
+    return categories(true, noteCodes->split(QLatin1Char(',')));
+}
+
+TypedListPtr<PosSortAll> PosIpUtil::getPosSortAll()
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosSortAll a"));
+    inUse(sh, QStringLiteral("a"));
+    return run<PosSortAll>(sh);
+}
+
+TypedListPtr<PosSortAll> PosIpUtil::getPosSortAllByPccode(const MaybeText& pcCode)
+{
+    if (empty(pcCode))
+        return categories(false, std::nullopt);
+    SQLHelper sh(QStringLiteral("SELECT c.* FROM PosPccodeNote c JOIN CodeBase b ON b.code = c.noteCode and "
+                                "b.parentCode = 'pos_note' and "));
+    scope(sh, QStringLiteral("b"));
+    sh.appendSql(QStringLiteral(" and b.isHalt = 'F'"));
+    inUse(sh, QStringLiteral("c"));
+    sh.appendSql(QStringLiteral(" and c.pccode = ? ORDER BY b.listOrder, b.code")).insertValue(textValue(pcCode));
+    const auto links = run<PosPccodeNote>(sh);
+    if (!links)
+        return nullptr;
+    std::vector<std::shared_ptr<PosSortAll>> out;
+    for (const auto& l : links->items())
+        if (auto found = categories(false, QStringList(l->noteCode().value_or(QString()))))
+            for (const auto& c : found->items())
+                out.push_back(c);
+    return TypedList<PosSortAll>::create(std::move(out));
+}
+
+TypedListPtr<PosSortAll> PosIpUtil::getPosSortAllByPccodeNote(const MaybeText& noteCodes)
+{
+    if (empty(noteCodes))
+        return categories(false, std::nullopt);
+    return categories(false, noteCodes->split(QLatin1Char(',')));
+}
+
+// ---- 2. dishes ---------------------------------------------------------------------------
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeInitPad(const Codes& sort, const MaybeText& pcCode)
+{
+    SQLHelper sh = dishes(true);
+    if (sort && !sort->isEmpty()) {
+        inUse(sh, QStringLiteral("a"));
+        sh.appendSql(PAD);
+        categoryFilter(sh, sort);
+        sh.appendSql(HEAD + BY_ORDER);
+        return run<PosPluAll>(sh);
+    }
+    outletPath(sh, pcCode);
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(PAD + HEAD + QStringLiteral(" ORDER BY b.pluCode, b.code, a.listOrder, a.code"));
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodePad(const MaybeText& sort)
+{
+    SQLHelper sh = dishes(true);
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(PAD + HEAD);
+    if (!empty(sort))
+        sh.appendSql(QStringLiteral(" and a.sortCode = ?")).insertValue(*sort);
+    sh.appendSql(BY_ORDER);
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllRecommendBySort(bool isPadFlag, const Codes& sort)
+{
+    SQLHelper sh = dishes(true);
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(RECOMMENDED);
+    if (isPadFlag)
+        sh.appendSql(PAD);
+    categoryFilter(sh, sort);
+    sh.appendSql(HEAD + BY_ORDER);
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllManyPriceInfoByAccnt(const MaybeText& uidCode)
+{
+    SQLHelper sh = dishes(false);
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.uidCode = ?") + BY_ORDER).insertValue(textValue(uidCode));
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCode(const MaybeText& sort)
+{
+    SQLHelper sh = dishes(false);
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(NOT_PAD_LIST + HEAD);
+    if (!empty(sort))
+        sh.appendSql(QStringLiteral(" and a.sortCode = ?")).insertValue(*sort);
+    sh.appendSql(BY_ORDER);
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeMobile(const MaybeText& sort)
+{
+    SQLHelper sh = dishes(false);
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(NOT_PAD_LIST);
+    if (!empty(sort))
+        sh.appendSql(QStringLiteral(" and a.sortCode = ?")).insertValue(*sort);
+    sh.appendSql(BY_ORDER);
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllRecommend(bool isPadFlag)
+{
+    SQLHelper sh = dishes(false);
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(RECOMMENDED);
+    if (isPadFlag)
+        sh.appendSql(PAD);
+    sh.appendSql(BY_ORDER);
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeInit(const Codes& sort)
+{
+    SQLHelper sh = dishes(true);
+    inUse(sh, QStringLiteral("a"));
+    categoryFilter(sh, sort);
+    sh.appendSql(HEAD + QStringLiteral(" ORDER BY a.sortCode, a.listOrder, a.code"));
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeInitMobile(const Codes& sort)
+{
+    SQLHelper sh = dishes(false);
+    inUse(sh, QStringLiteral("a"));
+    categoryFilter(sh, sort);
+    sh.appendSql(QStringLiteral(" ORDER BY a.sortCode, a.listOrder, a.code"));
+    return run<PosPluAll>(sh);
+}
+
+RowListPtr PosIpUtil::getPosPluAllForModelByCodeInit(const Codes& sort)
+{
+    // Plain rows skip the mapping, so the two tables are made sure of here.
+    EntityManager::getInstance().loadClass(PosPluAll::descriptor());
+    EntityManager::getInstance().loadClass(PosSortAll::descriptor());
+    SQLHelper sh(QStringLiteral("SELECT a.*, b.descript as descriptSort, b.descriptEn as descriptEnSort FROM PosPluAll a "
+                                "JOIN PosSortAll b ON b.code = a.sortCode and "));
+    scope(sh, QStringLiteral("b"));
+    inUse(sh, QStringLiteral("a"));
+    categoryFilter(sh, sort);
+    sh.appendSql(HEAD + QStringLiteral(" ORDER BY a.sortCode, a.listOrder, a.code"));
+    BaseDaoImpl dao;
+    return dao.findSh(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeRealitionPccode(const MaybeText& pcCode)
+{
+    SQLHelper sh = dishes(true);
+    outletPath(sh, pcCode);
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(HEAD + QStringLiteral(" ORDER BY b.pluCode, b.code, a.listOrder, a.code"));
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPosPluDetailByPluCode(const MaybeText& pluCodeort)
+{
+    SQLHelper sh = dishes(false);
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.code = ?") + PAD + BY_ORDER).insertValue(textValue(pluCodeort));
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPluAll> PosIpUtil::getPpluConddtls(const MaybeText& code)
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosPluAll a WHERE "));
+    scope(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.code = ?")).insertValue(textValue(code));
+    return run<PosPluAll>(sh);
+}
+
+TypedListPtr<PosPccode> PosIpUtil::getPosPccodeInfoByAccnt(const MaybeText& code)
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosPccode a WHERE "));
+    scope(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.code = ?") + BY_ORDER).insertValue(textValue(code));
+    return run<PosPccode>(sh);
+}
+
+// ---- 3. cooking methods ------------------------------------------------------------------
+
+QStringList PosIpUtil::toSetArray(const QStringList& values)
+{
+    QStringList out;
+    for (const QString& v : values)
+        if (!out.contains(v))
+            out << v;
+    return out;
+}
+
+std::shared_ptr<CondstDto> PosIpUtil::getPrivateConddtlByPluCode(const MaybeText& pluCodeort)
+{
+    const auto found = getPosPluDetailByPluCode(pluCodeort);
+    if (!found || found->isEmpty())
+        return nullptr;
+    const auto dish = found->at(0);
+
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosSortAll a WHERE "));
+    scope(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.code = ?")).insertValue(textValue(dish->sortCode()));
+    const auto cats = run<PosSortAll>(sh);
+
+    QString list;
+    if (!empty(dish->condgp1()))
+        list = *dish->condgp1() + QLatin1Char(',');
+    if (cats && !cats->isEmpty() && !empty(cats->at(0)->condst()))
+        list += *cats->at(0)->condst();
+    if (list.isEmpty())
+        return nullptr;
+
+    std::vector<std::shared_ptr<PosConddtl>> methods;
+    for (const QString& code : toSetArray(list.split(QLatin1Char(',')))) {
+        SQLHelper m(QStringLiteral("SELECT a.* FROM PosConddtl a"));
+        inUse(m, QStringLiteral("a"));
+        m.appendSql(QStringLiteral(" and a.code = ?")).insertValue(code);
+        if (auto rows = run<PosConddtl>(m); rows && !rows->isEmpty())
+            methods.push_back(rows->at(0));
+    }
+    auto dto = CondstDto::create();
+    if (!methods.empty()) {
+        dto->setType(PRIVATE_METHODS);
+        dto->setList(std::move(methods));
+    }
+    return dto;
+}
+
+std::vector<std::shared_ptr<CondstDto>> PosIpUtil::getCondstRealitonSortCodeDto(int servenType, const MaybeText& pluCode,
+                                                                                 const MaybeText& sortCode)
+{
+    (void)pluCode;
+    const bool byCategory = servenType == 1;
+    SQLHelper g(QStringLiteral("SELECT a.* FROM PosCondst a"));
+    inUse(g, QStringLiteral("a"));
+    if (byCategory) {
+        // A substring test, as the groups store their categories as one free text.
+        g.appendSql(QStringLiteral(" and (a.sortCode IS NULL or a.sortCode = '' or instr(a.sortCode, ?) > 0)"))
+            .insertValue(sortCode.value_or(QString()));
+        g.appendSql(BY_ORDER);
+    }
+    std::vector<std::shared_ptr<CondstDto>> out;
+    const auto groups = run<PosCondst>(g);
+    if (!groups)
+        return out;
+    for (const auto& group : groups->items()) {
+        SQLHelper m(QStringLiteral("SELECT a.* FROM PosConddtl a"));
+        inUse(m, QStringLiteral("a"));
+        m.appendSql(QStringLiteral(" and a.condstCode = ?")).insertValue(textValue(group->code()));
+        if (byCategory)
+            m.appendSql(BY_ORDER);
+        const auto methods = run<PosConddtl>(m);
+        if (!methods || methods->isEmpty())
+            continue;
+        auto dto = CondstDto::create();
+        dto->setType(label(group->descript(), group->descriptEn()));
+        dto->setList(methods->toVector());
+        out.push_back(std::move(dto));
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<CondstDto>> PosIpUtil::getCondstDto() { return getCondstRealitonSortCodeDto(0, std::nullopt, std::nullopt); }
+
+TypedListPtr<PosCondst> PosIpUtil::getCondst1()
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosCondst a"));
+    inUse(sh, QStringLiteral("a"));
+    return run<PosCondst>(sh);
+}
+
+TypedListPtr<PosConddtl> PosIpUtil::getCondst2(const MaybeText& pCode)
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosConddtl a"));
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.condstCode = ?")).insertValue(textValue(pCode));
+    return run<PosConddtl>(sh);
+}
+
+TypedListPtr<PosConddtl> PosIpUtil::getCondst3()
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosConddtl a"));
+    inUse(sh, QStringLiteral("a"));
+    return run<PosConddtl>(sh);
+}
+
+// ---- 4. code tables ----------------------------------------------------------------------
+
+TypedListPtr<CodeBase> PosIpUtil::getCodeBaseByParentCode(const MaybeText& parentCode)
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM CodeBase a"));
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.parentCode = ?")).insertValue(textValue(parentCode));
+    return run<CodeBase>(sh);
+}
+
+TypedListPtr<CodeBase> PosIpUtil::getCodeBaseByParentCodePad(const MaybeText& parentCode)
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM CodeBase a"));
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.parentCode = ? and a.codeCategory <> 'PAD-TY'")).insertValue(textValue(parentCode));
+    return run<CodeBase>(sh);
+}
+
+TypedListPtr<CodeBase> PosIpUtil::getPosRemarks()
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM CodeBase a"));
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.parentCode = 'pos_remark'") + BY_ORDER);
+    return run<CodeBase>(sh);
+}
+
+namespace {
+TypedListPtr<CodeTransaction> transactions(const QString& extra, const MaybeText& value, bool posScope)
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM CodeTransaction a"));
+    inUse(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.arrangeCode > '9'"));
+    if (posScope)
+        sh.appendSql(QStringLiteral(" and instr(upper(a.appScope), 'P') > 0"));
+    if (!extra.isEmpty())
+        sh.appendSql(extra).insertValue(textValue(value));
+    sh.appendSql(QStringLiteral(" ORDER BY a.listOrder, a.categoryCode, a.code"));
+    return run<CodeTransaction>(sh);
+}
+} // namespace
+
+TypedListPtr<CodeTransaction> PosIpUtil::getCodeTranSaction() { return transactions(QString(), std::nullopt, true); }
+TypedListPtr<CodeTransaction> PosIpUtil::getCodeTranSactionByCode(const MaybeText& code)
+{
+    return transactions(QStringLiteral(" and a.code = ?"), code, true);
+}
+TypedListPtr<CodeTransaction> PosIpUtil::getCodeTranSactionByCodeWithOutPos(const MaybeText& code)
+{
+    return transactions(QStringLiteral(" and a.code = ?"), code, false);
+}
+TypedListPtr<CodeTransaction> PosIpUtil::getCodeTranSactionByCatPosting(const MaybeText& catPosting)
+{
+    return transactions(QStringLiteral(" and a.catPosting = ?"), catPosting, true);
+}
+
+TypedListPtr<PosIp> PosIpUtil::getPosIp()
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosIp a WHERE "));
+    scope(sh, QStringLiteral("a"));
+    return run<PosIp>(sh);
+}
+
+std::shared_ptr<PosIp> PosIpUtil::getPosIpByCode(const MaybeText& code)
+{
+    SQLHelper sh(QStringLiteral("SELECT a.* FROM PosIp a WHERE "));
+    scope(sh, QStringLiteral("a"));
+    sh.appendSql(QStringLiteral(" and a.code = ?")).insertValue(textValue(code));
+    const auto rows = run<PosIp>(sh);
+    return rows && !rows->isEmpty() ? rows->at(0) : nullptr;
+}
+
+} // namespace orvalen::localdb
