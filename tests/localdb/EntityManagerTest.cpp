@@ -16,6 +16,20 @@ using namespace orvalen::localdb;
 using namespace orvalen::entity;
 using localdbtest::utc;
 
+namespace testrecords {
+using orvalen::entity::MaybeText;
+#define TEST_DUPINDEX_FIELDS(F) F(MaybeText, code, Code)
+class DupIndexRecord : public orvalen::entity::EntityInfo {
+    ORVALEN_RECORD(DupIndexRecord, orvalen::entity::EntityInfo, TEST_DUPINDEX_FIELDS)
+};
+ORVALEN_DEFINE_RECORD(DupIndexRecord, "entity", "", TEST_DUPINDEX_FIELDS,
+                      .indexes = {{QStringLiteral("index_1"), QStringLiteral("code")}, {QStringLiteral("index_1"), QStringLiteral("id")}})
+class NoIdRecord : public orvalen::entity::Record {
+    ORVALEN_RECORD(NoIdRecord, orvalen::entity::Record, TEST_DUPINDEX_FIELDS)
+};
+ORVALEN_DEFINE_RECORD(NoIdRecord, "entity", "", TEST_DUPINDEX_FIELDS)
+} // namespace testrecords
+
 namespace {
 
 class EntityManagerTest : public localdbtest::LocalDbTest {
@@ -152,6 +166,19 @@ TEST_F(EntityManagerTest, DroppedTableIsCreatedAgainEmptyAtTheNextUse)
     EXPECT_FALSE(db().hasTable("PosSortAll"));
     EXPECT_EQ(em.get(PosSortAll::descriptor(), "1"), nullptr);
     EXPECT_TRUE(db().hasTable("PosSortAll"));
+}
+
+TEST_F(EntityManagerTest, ClassesThatCannotBeDescribedFailAndAreTriedAgainLater)
+{
+    try {
+        em.loadClass(testrecords::DupIndexRecord::descriptor());
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "[class DupIndexRecord]索引名重复定义");
+    }
+    EXPECT_FALSE(em.hasClass(testrecords::DupIndexRecord::descriptor()));
+    EXPECT_THROW(em.loadClass(testrecords::NoIdRecord::descriptor()), std::runtime_error);
+    EXPECT_FALSE(db().hasTable("NoIdRecord"));
 }
 
 TEST_F(EntityManagerTest, OnlyGetInstanceMakesTheMapper)
