@@ -110,6 +110,26 @@ QTransform DisplayObject::concatenatedTransform() const
     return t;
 }
 
+std::optional<QPointF> DisplayObject::parentToContent(const QPointF& p) const
+{
+    // Unrotated objects (nearly all of them) undo their transform directly: hit tests walk
+    // every object under the pointer, and building and inverting a matrix for each is most
+    // of their cost.
+    if (_rotation == 0) {
+        if (_scaleX == 0 || _scaleY == 0)
+            return std::nullopt;
+        QPointF local((p.x() - _x) / _scaleX, (p.y() - _y) / _scaleY);
+        if (_scrollRect)
+            local += _scrollRect->topLeft();
+        return local;
+    }
+    bool ok = false;
+    const QPointF local = contentTransform().inverted(&ok).map(p);
+    if (!ok)
+        return std::nullopt;
+    return local;
+}
+
 QPointF DisplayObject::localToGlobal(const QPointF& p) const { return concatenatedTransform().map(p); }
 
 QPointF DisplayObject::globalToLocal(const QPointF& p) const

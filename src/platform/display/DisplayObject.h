@@ -74,6 +74,9 @@ public:
     // Local content space -> stage (or root) space.
     QTransform concatenatedTransform() const;
 
+    // A point of the parent's space in this object's content space; none when the transform
+    // cannot be undone (a scale of 0).
+    std::optional<QPointF> parentToContent(const QPointF& p) const;
     QPointF localToGlobal(const QPointF& p) const;
     QPointF globalToLocal(const QPointF& p) const;
     // The last pointer position over the stage, in this object's space.

@@ -90,10 +90,10 @@ Hit pointerHit(DisplayObject& o, const QPointF& parentPoint, bool inheritOnly)
 {
     if (!o.visible() || o.isMask())
         return {};
-    bool ok = false;
-    const QPointF local = o.contentTransform().inverted(&ok).map(parentPoint);
-    if (!ok || !o.passesClip(local))
+    const std::optional<QPointF> inside = o.parentToContent(parentPoint);
+    if (!inside || !o.passesClip(*inside))
         return {};
+    const QPointF local = *inside;
     InteractiveObject* io = o.asInteractive();
     DisplayObjectContainer* c = o.asContainer();
     const bool childrenTake = c && c->mouseChildren() && !inheritOnly;

@@ -110,3 +110,35 @@ TEST(HitTest, ScrollRectAndMaskClipHits)
     EXPECT_FALSE(masked->hitTestPoint(5, 5, true));
     EXPECT_TRUE(masked->hitTestPoint(5, 5, false));  // bounds test ignores clipping
 }
+
+TEST(HitTest, ScaledRotatedAndFlattenedObjects)
+{
+    HeadlessStage h(300, 300, false);
+    auto scaled = box("scaled", 10, 10, 20, 10);
+    scaled->setScaleX(3);  // covers x 10..70
+    scaled->setScaleY(0.5);  // and y 10..15
+    auto turned = box("turned", 200, 100, 50, 10);
+    turned->setRotation(90);  // the bar now hangs down from (200,100): x 190..200, y 100..150
+    auto flat = box("flat", 100, 200, 50, 50);
+    flat->setScaleY(0);  // nothing left to hit
+    auto view = std::make_shared<Sprite>();
+    view->setX(100);
+    view->setY(100);
+    view->setScaleX(2);
+    view->setScrollRect(QRectF(10, 0, 20, 20));  // a scaled window onto content x 10..30
+    auto inner = box("inner", 0, 0, 40, 20);
+    view->addChild(inner);
+    for (auto& o : {scaled, turned, flat, view})
+        h.stage().addChild(o);
+    struct Row { double x, y; QString expected; };
+    const Row rows[] = {
+        {65, 12, "scaled"},  {75, 12, "stage"},  {20, 17, "stage"},
+        {195, 140, "turned"}, {205, 105, "stage"}, {240, 105, "stage"},
+        {120, 200, "stage"},
+        {101, 10 + 100, "inner"}, {139, 119, "inner"}, {141, 110, "stage"},  // the window is 40 wide on stage
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(targetName(h, r.x, r.y), r.expected) << r.x << "," << r.y;
+    // The local point of a hit is the content point under it.
+    EXPECT_EQ(inner->globalToLocal({120, 110}), QPointF(20, 10));
+}
