@@ -2,6 +2,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/FocusEvent.h"
+#include "platform/events/Keyboard.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
@@ -163,4 +164,52 @@ TEST(Input, ObjectRemovedDuringItsOwnPressIsSafe)
     s.h.release(20, 20);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(s.log, QStringList({"panel saw the bubbling press"}));
+}
+
+TEST(Input, WheelTouchMovesAndKeyCodes)
+{
+    Scene s;
+    QStringList& log = s.log;
+    s.panel->addEventListener(MouseEvent::MOUSE_WHEEL, [&](Event& e) {
+        auto& m = static_cast<MouseEvent&>(e);
+        log << QString("wheel %1 on %2 at %3,%4").arg(m.delta).arg(e.targetAs<DisplayObject>()->name()).arg(m.localX).arg(m.localY);
+    });
+    s.h.wheel({30, 30}, -3);
+    s.h.wheel({150, 150}, 3);  // over nothing the panel hears
+    EXPECT_EQ(log, QStringList({"wheel -3 on button at 20,20"}));
+    log.clear();
+
+    // A finger moving across objects: touch moves go to whatever is under it, the primary
+    // finger's moves are mouse moves too, and the end is no tap off the object it began on.
+    s.h.setInputMode("touchPoint");
+    for (auto* o : {s.button.get(), s.other.get()})
+        for (const QString& t : {TouchEvent::TOUCH_MOVE, TouchEvent::TOUCH_TAP, MouseEvent::MOUSE_MOVE, MouseEvent::CLICK})
+            o->addEventListener(t, [&, o, t](Event& e) {
+                QString entry = o->name() + ":" + t;
+                if (auto* te = dynamic_cast<TouchEvent*>(&e))
+                    entry += QString(" #%1%2 %3,%4").arg(te->touchPointID).arg(te->isPrimaryTouchPoint ? "p" : "").arg(te->localX).arg(te->localY);
+                log << entry;
+            });
+    s.h.touchBegin(7, {20, 20});
+    s.h.touchMove(7, {25, 20});
+    s.h.touchMove(7, {130, 10});
+    s.h.touchEnd(7, {130, 10});
+    s.h.touchMove(7, {20, 20});  // an ended finger sends nothing
+    EXPECT_EQ(log, QStringList({"button:touchMove #7p 15,10", "button:mouseMove", "other:touchMove #7p 10,10",
+                                "other:mouseMove"}));
+    log.clear();
+
+    // Key codes, character codes and modifiers as the focused object sees them.
+    auto field = std::make_shared<Sprite>();
+    s.h.stage().addChild(field);
+    s.h.stage().setFocus(field.get());
+    for (const QString& t : {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP})
+        field->addEventListener(t, [&, t](Event& e) {
+            auto& k = static_cast<KeyboardEvent&>(e);
+            log << QString("%1 %2/%3%4").arg(t).arg(k.keyCode).arg(k.charCode).arg(k.shiftKey ? " shift" : "");
+        });
+    s.h.typeText("a1");
+    s.h.pressKey(Keyboard::LEFT, {false, false, true});
+    EXPECT_EQ(log, QStringList({"keyDown 65/97", "keyUp 65/97", "keyDown 49/49", "keyUp 49/49",
+                                "keyDown 37/0 shift", "keyUp 37/0 shift"}));
 }
