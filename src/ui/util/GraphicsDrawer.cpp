@@ -1,10 +1,12 @@
 #include "GraphicsDrawer.h"
+#include "GraphicsDrawer_p.h"
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pexo::util {
 
@@ -16,6 +18,10 @@ void GraphicsDrawer::drawBitmapdata(platform::display::Graphics& graphics, const
                                     const QString& fillMode, bool smooth)
 {
     if (!bitmapdata || bitmapdata->width() <= 0 || bitmapdata->height() <= 0)
+        return;
+    // A target without area draws nothing (and would give a singular fill matrix).
+    if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height) || !std::isfinite(x)
+        || !std::isfinite(y))
         return;
     const bool clip = fillMode == QLatin1String("clip");
     const bool repeat = fillMode == QLatin1String("repeat");
@@ -39,10 +45,21 @@ void GraphicsDrawer::drawScale9GridBitmapdata(platform::display::Graphics& graph
                                               const std::shared_ptr<BitmapData>& bitmapdata,
                                               const Scale9Grid& scale9Grid, double width, double height)
 {
-    if (!bitmapdata)
+    detail::forEachScale9Piece(bitmapdata, scale9Grid, width, height,
+                               [&](const std::shared_ptr<BitmapData>& piece, double x, double y, double w, double h) {
+                                   drawBitmapdata(graphics, piece, w, h, x, y, 0, QStringLiteral("scale"), true);
+                               });
+}
+
+namespace detail {
+
+void forEachScale9Piece(const std::shared_ptr<BitmapData>& bitmapdata, const Scale9Grid& grid, double width,
+                        double height, const Scale9PieceDrawer& draw)
+{
+    if (!bitmapdata || bitmapdata->isDisposed())
         return;
-    const double L = scale9Grid.paddingLeft, T = scale9Grid.paddingTop;
-    const double R = scale9Grid.paddingRight, B = scale9Grid.paddingBottom;
+    const double L = grid.paddingLeft, T = grid.paddingTop;
+    const double R = grid.paddingRight, B = grid.paddingBottom;
     const double bw = bitmapdata->width(), bh = bitmapdata->height();
     const double W = width, H = height;
 
@@ -62,14 +79,25 @@ void GraphicsDrawer::drawScale9GridBitmapdata(platform::display::Graphics& graph
         {bw - R, T, R, bh - T - B, W - R, T, R, H - T - B},
         {bw - R, bh - B, R, B, W - R, H - B, R, B},
     };
+    auto finite = [](const Piece& p) {
+        for (double v : {p.sx, p.sy, p.sw, p.sh, p.dx, p.dy, p.dw, p.dh})
+            if (!std::isfinite(v))
+                return false;
+        return true;
+    };
     for (const Piece& p : pieces) {
-        const int sw = int(p.sw), sh = int(p.sh);
-        if (sw <= 0 || sh <= 0 || p.dw <= 0 || p.dh <= 0 || p.sx < 0 || p.sy < 0)
+        if (!finite(p) || p.dw <= 0 || p.dh <= 0)
+            continue;
+        // Only finite values reach the integer conversion.
+        const int sx = int(p.sx), sy = int(p.sy), sw = int(p.sw), sh = int(p.sh);
+        if (sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > bw || sy + sh > bh)
             continue;
         auto piece = std::make_shared<BitmapData>(sw, sh, true, 0);
-        piece->copyPixels(*bitmapdata, QRect(int(p.sx), int(p.sy), sw, sh), QPoint(0, 0));
-        drawBitmapdata(graphics, piece, p.dw, p.dh, p.dx, p.dy, 0, QStringLiteral("scale"), true);
+        piece->copyPixels(*bitmapdata, QRect(sx, sy, sw, sh), QPoint(0, 0));
+        draw(piece, p.dx, p.dy, p.dw, p.dh);
     }
 }
+
+} // namespace detail
 
 } // namespace pexo::util
