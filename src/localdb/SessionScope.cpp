@@ -1,5 +1,7 @@
 #include "SessionScope.h"
 
+#include "service/UserManager.h"
+
 namespace orvalen::localdb {
 
 namespace {
@@ -15,22 +17,22 @@ void SessionScope::reset() { providers() = Providers{}; }
 
 platform::core::MaybeText SessionScope::hotelGroupId()
 {
-    return providers().hotelGroupId ? providers().hotelGroupId() : platform::core::MaybeText(QStringLiteral("1"));
+    return providers().hotelGroupId ? providers().hotelGroupId() : service::UserManager::getHotelGroupId();
 }
 
 platform::core::MaybeText SessionScope::hotelId()
 {
-    return providers().hotelId ? providers().hotelId() : platform::core::MaybeText(QStringLiteral("1"));
+    return providers().hotelId ? providers().hotelId() : service::UserManager::getHotelId();
 }
 
 platform::core::MaybeText SessionScope::userCode()
 {
-    return providers().userCode ? providers().userCode() : std::nullopt;
+    return providers().userCode ? providers().userCode() : service::UserManager::getUserCode();
 }
 
 std::optional<QDateTime> SessionScope::bizDate()
 {
-    return providers().bizDate ? providers().bizDate() : std::nullopt;
+    return providers().bizDate ? providers().bizDate() : service::UserManager::bizDate();
 }
 
 bool SessionScope::isTrain() { return providers().isTrain ? providers().isTrain() : false; }

@@ -4,10 +4,10 @@
 // that decides which outlet menus are valid, and the configuration's training switch and
 // update path.
 //
-// Each answer comes from a provider that the session holder and the configuration loader
-// install when they start (and tests replace). Without a provider the answers are the session
-// holder's fixed values before login: hotel group "1", hotel "1", no user code, no business
-// date, training off, no update path.
+// The session's answers come from the session holder (UserManager, with its fixed values
+// before login); the configuration's from providers that the configuration loader installs.
+// A provider installed here takes the place of either (tests use them). Without one the
+// training switch is off and the update path is empty.
 #include "platform/core/MaybeText.h"
 
 #include <QDateTime>
@@ -29,7 +29,7 @@ public:
         std::function<QString()> updatePath;
     };
 
-    // Providers left empty keep the fixed answers.
+    // Providers left empty keep the session holder's answers.
     static void install(Providers providers);
     static void reset();
 
