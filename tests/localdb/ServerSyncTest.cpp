@@ -1,80 +1,87 @@
-// The synchronisation end to end against the stand-in catering server on loopback: the
-// demo hotel's code tables land in the cache exactly as the server lists them, and a second
-// login with unchanged versions downloads nothing.
+// The synchronisation end to end against the stand-in catering server on loopback, through
+// the remoting core: the demo hotel's code tables land in the cache exactly as the server
+// lists them, a second login with unchanged versions downloads nothing, and a session the
+// core refuses ends the run with "syncError".
 #ifdef TALVERO_WITH_CATERING_SERVER
 #include "LocalDbFixture.h"
 #include "ServerTestSupport.h"
 
 #include "localdb/BaseDaoImpl.h"
+#include "localdb/LocalDataHooks.h"
 #include "localdb/PosIpUtil.h"
+#include "localdb/ServiceCodeCacheSource.h"
 #include "localdb/SyncDBUtil.h"
+#include "localdb/SysOptionUtil.h"
 
-#include "platform/core/Scheduler.h"
+#include "dto/UserDto.h"
+#include "service/RemoteConn.h"
+#include "service/Service.h"
+#include "support/EventLoopWait.h"
 
 using namespace orvalen::localdb;
+using orvalen::service::Service;
 using platform::core::Value;
 
 namespace {
 
-// Calls the server through the project's remoting client, as the code-cache facade does,
-// and hands each answer back one scheduler turn later.
-class ServerSource : public CodeCacheSource {
+// Counts the downloads the synchronisation asks for, passing every call on.
+class CountingSource : public ServiceCodeCacheSource {
 public:
-    explicit ServerSource(catering::test::AmfClient& client) : _client(client) {}
     int downloads = 0;
-
-    void findAllCodeCaches(Result success, Fault fault) override
-    {
-        deliver(_client.call("codeCacheFacadeService", "findAllCodeCaches"), success, fault);
-    }
-    void findCompressedCache(const std::optional<QDateTime>&, const QString& entityName, Result success, Fault fault) override
+    void findCompressedCache(const std::optional<QDateTime>& d, const QString& e, Result s, Fault f) override
     {
         ++downloads;
-        deliver(_client.call("codeCacheFacadeService", "findCompressedCache", {Value::null(), entityName}), success, fault);
+        ServiceCodeCacheSource::findCompressedCache(d, e, std::move(s), std::move(f));
     }
-    void findCodecacheByCode(const QString&, const QString&, Result, Fault) override {}
-    void findCodeTransaction2(const QString&, const std::optional<QDateTime>&, Result, Fault) override {}
-
-private:
-    static void deliver(const catering::test::CallReply& r, const Result& success, const Fault& fault)
-    {
-        platform::core::Scheduler::instance().callLater(0, [r, success, fault] {
-            r.fault ? fault(r.faultString) : success(r.result);
-        });
-    }
-    catering::test::AmfClient& _client;
 };
 
 class ServerSync : public localdbtest::LocalDbTest {
 protected:
-    platform::core::FakeClock clock;
-    catering::test::ServerFixture fx;
-    catering::test::AmfClient client{fx};
-
-    QString runSync(ServerSource& source)
+    void SetUp() override
     {
-        auto s = SyncDBUtil::create(std::shared_ptr<CodeCacheSource>(&source, [](CodeCacheSource*) {}));
+        LocalDbTest::SetUp();
+        Service::resetForTests();
+        orvalen::service::RemoteConn::endpoint = fx.baseUrl() + QStringLiteral("pos/messagebroker/amf");
+        const auto login = client.login("WAITER", "waiter123");
+        ASSERT_FALSE(login.fault);
+        Service::userDto = std::dynamic_pointer_cast<orvalen::dto::UserDto>(login.result.asTyped());
+        ASSERT_TRUE(Service::userDto);
+        Service::session_invalid = false;
+        session.group = QStringLiteral("1");
+        session.hotel = QStringLiteral("1");
+    }
+    void TearDown() override
+    {
+        Service::resetForTests();
+        LocalDbTest::TearDown();
+    }
+    QString runSync()
+    {
+        auto s = SyncDBUtil::create(source);
         QString last;
         for (const QString& type : {SyncDBUtil::SYNC_SUCCESS, SyncDBUtil::SYNC_ERROR})
             s->addEventListener(type, [&last, type](platform::events::Event&) { last = type; });
         s->run();
-        for (int i = 0; i < 200 && last.isEmpty(); ++i)
+        // Replies come over loopback; the pauses between tables run on the fake clock.
+        waitUntil([&] {
             clock.advance(50);
+            return !last.isEmpty();
+        }, 20000);
         error = s->lastError();
         return last;
     }
+
+    platform::core::FakeClock clock;
+    catering::test::ServerFixture fx;
+    catering::test::AmfClient client{fx};
+    std::shared_ptr<CountingSource> source = std::make_shared<CountingSource>();
     QString error;
 };
 
 TEST_F(ServerSync, DemoHotelsTablesLandInTheCacheAndAnUnchangedSecondRunDownloadsNothing)
 {
-    ASSERT_FALSE(client.login("WAITER", "waiter123").fault);
-    session.group = QStringLiteral("1");
-    session.hotel = QStringLiteral("1");
-    ServerSource source(client);
-    ASSERT_EQ(runSync(source), SyncDBUtil::SYNC_SUCCESS) << error.toStdString();
-    EXPECT_EQ(source.downloads, 15);
-
+    ASSERT_EQ(runSync(), SyncDBUtil::SYNC_SUCCESS) << error.toStdString();
+    EXPECT_EQ(source->downloads, 15);
     BaseDaoImpl dao;
     for (const QString& table : {"PosPluAll", "PosSortAll", "CodeBase", "SysOption", "UserPosAuthUserAuth"}) {
         const auto served = catering::test::decodeTable(
@@ -91,9 +98,38 @@ TEST_F(ServerSync, DemoHotelsTablesLandInTheCacheAndAnUnchangedSecondRunDownload
             dishes += page->length();
     EXPECT_GT(dishes, 0);
 
-    source.downloads = 0;
-    ASSERT_EQ(runSync(source), SyncDBUtil::SYNC_SUCCESS) << error.toStdString();
-    EXPECT_EQ(source.downloads, 0);
+    source->downloads = 0;
+    ASSERT_EQ(runSync(), SyncDBUtil::SYNC_SUCCESS) << error.toStdString();
+    EXPECT_EQ(source->downloads, 0);
+}
+
+TEST_F(ServerSync, RefusedSessionEndsWithSyncError)
+{
+    Service::session_invalid = true;
+    EXPECT_EQ(runSync(), SyncDBUtil::SYNC_ERROR);
+    EXPECT_TRUE(error.contains("SESSION_INVALID")) << error.toStdString();
+}
+
+TEST_F(ServerSync, OptionLookupGoesToTheServerOnlyWithTheLocalSwitchOff)
+{
+    orvalen::service::RemoteConn::NEED_LOCAL_QUERY = false;
+    bool answered = false;
+    Value got;
+    SysOptionUtil::findSysOptionByCatalogItem("pos", "no_such_item", [&](const Value& v) { answered = true; got = v; });
+    EXPECT_FALSE(answered);  // the answer comes over the wire, later
+    EXPECT_TRUE(waitUntil([&] { return answered; }, 10000));
+    EXPECT_TRUE(got.isNullish());
+    orvalen::service::RemoteConn::NEED_LOCAL_QUERY = true;
+}
+
+TEST_F(ServerSync, HooksGiveEveryCallTheGlobalsLocaleAndTheSyncItsSource)
+{
+    SyncDBUtil::setDefaultSource(nullptr);
+    LocalDataHooks::install();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ServiceCodeCacheSource>(SyncDBUtil::defaultSource()));
+    ASSERT_TRUE(Service::languageSource);
+    EXPECT_EQ(Service::languageSource(), "zh_CN");
+    SyncDBUtil::setDefaultSource(nullptr);
 }
 
 } // namespace

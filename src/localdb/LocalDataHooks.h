@@ -1,0 +1,13 @@
+#pragma once
+// Connects the local data to the layers below that ask for it through hooks: the language
+// header of every remote call from the application globals, and the synchronisation's
+// remote source. Start-up calls install() once; calling it again changes nothing.
+namespace orvalen::localdb {
+
+class LocalDataHooks {
+public:
+    LocalDataHooks() = delete;
+    static void install();
+};
+
+} // namespace orvalen::localdb
