@@ -4,6 +4,8 @@
 #include "SessionScope.h"
 
 #include "platform/sql/Params.h"
+#include "service/RemoteConn.h"
+#include "service/Service.h"
 #include "util/StringUtils.h"
 
 #include <QHash>
@@ -125,23 +127,40 @@ platform::core::MaybeText SysOptionUtil::getCateringColor(const QString& sta)
 
 void SysOptionUtil::resetColorMap() { colorMap().reset(); }
 
+namespace {
+void askServer(const QString& operation, std::vector<Value> args, SysOptionUtil::Callback success, SysOptionUtil::Callback fault)
+{
+    using service::Service;
+    auto call = Service::create(
+        SysOptionUtil::DESTINATION,
+        [success](const Service::ResultEvent& e) {
+            if (success)
+                success(e.result);
+        },
+        [fault](const Service::FaultEvent* e) {
+            if (fault)
+                fault(e ? Value(e->faultString) : Value(QStringLiteral("SESSION_INVALID")));
+        });
+    call->call(operation, std::move(args));
+}
+} // namespace
+
 void SysOptionUtil::findSysOptionByCatalogItem(const QString& catalog, const QString& item, Callback success, Callback fault)
 {
-    if (needLocalQuery) {
+    if (service::RemoteConn::NEED_LOCAL_QUERY) {
         const auto o = getSysOption(catalog, item);
         if (success)
             success(o ? Value(std::static_pointer_cast<platform::core::TypedObject>(o)) : Value::null());
         return;
     }
-    if (remoteLookup)
-        remoteLookup(catalog, item, std::move(success), std::move(fault));
+    askServer(QStringLiteral("findSysOptionByCatalogItem"), {Value(catalog), Value(item)}, std::move(success), std::move(fault));
 }
 
 void SysOptionUtil::findSysOptionByCatalogItem2(const QString& catalog, const QString& item, const MaybeText& hotelGroupId,
                                                 const MaybeText& hotelId, Callback success, Callback fault)
 {
-    if (remoteLookup2)
-        remoteLookup2(catalog, item, hotelGroupId, hotelId, std::move(success), std::move(fault));
+    askServer(QStringLiteral("findSysOptionByCatalogItem1"),
+              {Value(catalog), Value(item), textValue(hotelGroupId), textValue(hotelId)}, std::move(success), std::move(fault));
 }
 
 } // namespace orvalen::localdb

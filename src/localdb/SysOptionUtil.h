@@ -20,16 +20,8 @@ public:
     SysOptionUtil() = delete;
     using MaybeText = platform::core::MaybeText;
     using Callback = std::function<void(const platform::core::Value& result)>;
-    // The server's lookups, filled by the code that owns the remote facade: catalogue, item
-    // (and hotel group and hotel for the second), success, fault.
-    using RemoteLookup = std::function<void(const QString&, const QString&, Callback, Callback)>;
-    using RemoteLookup2 =
-        std::function<void(const QString&, const QString&, const MaybeText&, const MaybeText&, Callback, Callback)>;
-
-    // Answer option lookups from the cache rather than the server (on from start-up).
-    static inline bool needLocalQuery = true;
-    static inline RemoteLookup remoteLookup;
-    static inline RemoteLookup2 remoteLookup2;
+    // The system-option destination of the catering server, for the lookups that go there.
+    static inline const QString DESTINATION = QStringLiteral("sysOptionFacadeService");
 
     static std::shared_ptr<entity::SysOption> getSysOption(const QString& catalog, const QString& item);
     static std::shared_ptr<entity::SysOption> getSysOption2(const QString& catalog, const QString& item,
@@ -51,9 +43,12 @@ public:
     // Forgets the colour map (a new run).
     static void resetColorMap();
 
-    // With needLocalQuery on, answers from the cache through `success` before returning.
+    // With the remoting core's local-query switch on (RemoteConn::NEED_LOCAL_QUERY, on from
+    // start-up), answers from the cache through `success` before returning; otherwise asks
+    // the server's "findSysOptionByCatalogItem".
     static void findSysOptionByCatalogItem(const QString& catalog, const QString& item, Callback success = nullptr,
                                            Callback fault = nullptr);
+    // Always asks the server ("findSysOptionByCatalogItem1" with the hotel group and hotel).
     static void findSysOptionByCatalogItem2(const QString& catalog, const QString& item, const MaybeText& hotelGroupId,
                                             const MaybeText& hotelId, Callback success = nullptr, Callback fault = nullptr);
 };
