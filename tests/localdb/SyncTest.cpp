@@ -10,6 +10,7 @@
 
 #include "entity/CodeBase.h"
 #include "entity/CodeCache.h"
+#include "entity/CodeTransaction.h"
 #include "entity/PosPccodeNote.h"
 #include "entity/PosPluAll.h"
 #include "entity/PosSortAll.h"
@@ -295,6 +296,27 @@ TEST_F(Sync, EmptyPayloadClearsTheScopeAndStillWritesTheCopy)
     EXPECT_EQ(runSync(), "syncSuccess");
     EXPECT_EQ(count("CodeBase"), 0);
     EXPECT_TRUE(EntityManager::getInstance().get(CodeCache::descriptor(), "v1"));
+}
+
+TEST_F(Sync, TransactionCodesOfOneHotelAreRefreshedWhenTheServersVersionIsNewer)
+{
+    EntityManager::getInstance().save(*row<CodeTransaction>("t-old", "OLD"));
+    EntityManager::getInstance().save(*row<CodeTransaction>("t-other", "KEEP", "H2"));
+    source->serverVersion = version("vt", E + "CodeTransaction", "2026-12-01T10:00:00.000Z");
+    source->transactions = {row<CodeTransaction>("t1", "A"), row<CodeTransaction>("t2", "B")};
+    auto s = SyncDBUtil::create(source);
+    s->asyncCodeTransaction("H1");
+    clock.advance(10);
+    EXPECT_EQ(source->asked, QStringList({"findCodecacheByCode H1 " + E + "CodeTransaction", "findCodeTransaction2 H1"}));
+    EXPECT_EQ(count("CodeTransaction", "hotelId = 'H1'"), 2);
+    EXPECT_EQ(count("CodeTransaction", "id = 't-other'"), 1);
+    EXPECT_TRUE(EntityManager::getInstance().get(CodeCache::descriptor(), "vt"));
+
+    // The same version again: nothing is fetched.
+    source->asked.clear();
+    s->asyncCodeTransaction("H1");
+    clock.advance(10);
+    EXPECT_EQ(source->asked, QStringList({"findCodecacheByCode H1 " + E + "CodeTransaction"}));
 }
 
 } // namespace

@@ -59,8 +59,22 @@ public:
                 success(payloads.value(entityName, platform::core::Value::null()));
         });
     }
-    void findCodecacheByCode(const QString&, const QString&, Result, Fault) override {}
-    void findCodeTransaction2(const QString&, const std::optional<QDateTime>&, Result, Fault) override {}
+    void findCodecacheByCode(const QString& hotelId, const QString& entityName, Result success, Fault) override
+    {
+        asked << "findCodecacheByCode " + hotelId + " " + entityName;
+        later([=, this] { success(serverVersion ? platform::core::Value(std::static_pointer_cast<platform::core::TypedObject>(serverVersion))
+                                                : platform::core::Value::null()); });
+    }
+    void findCodeTransaction2(const QString& hotelId, const std::optional<QDateTime>&, Result success, Fault) override
+    {
+        asked << "findCodeTransaction2 " + hotelId;
+        later([=, this] { success(listOf(transactions)); });
+    }
+
+    // For the refresh of one hotel's transaction codes.
+    std::shared_ptr<orvalen::entity::Record> serverVersion;
+    std::vector<std::shared_ptr<orvalen::entity::Record>> transactions;
+    QStringList asked;
 
     std::optional<QDateTime> sentDate;
 
