@@ -115,12 +115,17 @@ QString paramsJson(const Value& params, bool inPlace)
 
 // Dispose of a socket that leaves the map: closed at once, deleted on a later turn of the
 // loop, since it may be the very socket whose notice is running.
+void scheduleNext();
+
 void discard(std::unique_ptr<IntSocket> socket)
 {
     if (!socket)
         return;
-    if (state().connecting == socket.get())
+    if (state().connecting == socket.get()) {
+        // Its connect or failure will never be heard now: the queue moves on without it.
         state().connecting = nullptr;
+        scheduleNext();
+    }
     socket->onConnect = nullptr;
     socket->onData = nullptr;
     socket->onClose = nullptr;

@@ -1,5 +1,7 @@
 #include "util/IntSocketUtil.h"
 
+#include "service/RemoteConn.h"
+
 #include "platform/core/Clock.h"
 #include "platform/core/Scheduler.h"
 
@@ -437,4 +439,41 @@ TEST_F(IntSocketUtilTest, RegistrationAndRemoval)
     server.send(1, "C6:208|OK");
     ASSERT_TRUE(waitUntil([&] { return notices == 1; }));
     EXPECT_TRUE(first.isEmpty());
+}
+
+TEST_F(IntSocketUtilTest, RemovingTheCodeBeingConnectedLetsTheQueueGoOn)
+{
+    // A non-routable address keeps the first attempt pending; removing its code drops it.
+    InterfaceServer server;
+    settings[IntSocketUtil::SYS_FUZHU] = QStringLiteral("10.255.255.1:9");
+    settings[IntSocketUtil::SYS_CRS_HJZX] = server.address();
+    IntSocketUtil::helper("10");
+    IntSocketUtil::huJiaoZhongXin();
+    IntSocketUtil::remove(IntSocketUtil::FUZHU);
+    step();
+    ASSERT_TRUE(waitUntil([&] { return server.all() == QByteArray("C4:105|"); }));
+    step();
+    EXPECT_FALSE(IntSocketUtil::isSending());
+    clock.advance(IntSocketUtil::CONNECT_TIMEOUT_MS);
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(IntSocketUtilTest, PrintParametersCarryDatesAsText)
+{
+    InterfaceServer server;
+    settings[IntSocketUtil::SYS_PRINT_SERVER] = server.address();
+    const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+    auto report = Value::object({{QStringLiteral("d"), when}});
+    IntSocketUtil::printReport("G", "H", "W", "U", "R", "L", "", report);
+    // The report's map stays as the caller gave it; the bill's map gets the texts.
+    EXPECT_TRUE(report.asObject()->get(QStringLiteral("d")).isDate());
+    ASSERT_TRUE(waitUntil([&] { return server.all().contains("2026-01-02 03:04:05"); }));
+    step();
+
+    auto bill = Value::object({{QStringLiteral("d"), when}, {QStringLiteral("n"), 1}});
+    IntSocketUtil::printBill("G", "H", "W", "WC", "U", "B1", "BC", "L", "", bill, "zh_CN", 2);
+    EXPECT_EQ(bill.asObject()->get(QStringLiteral("d")), Value("2026-01-02 03:04:05"));
+    const QString expected = QStringLiteral("107|2|G|H|W|WC|U|B1|BC|L||{\"d\":\"2026-01-02 03:04:05\",\"n\":1}|zh_CN|2|")
+                             + orvalen::service::RemoteConn::endpoint.value_or(QString());
+    ASSERT_TRUE(waitUntil([&] { return server.all().endsWith(IntSocketUtil::frame(expected).toUtf8()); }));
 }
