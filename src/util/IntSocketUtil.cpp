@@ -1,6 +1,8 @@
 #include "IntSocketUtil.h"
 
 
+#include "LoadConfig.h"
+
 #include "service/RemoteConn.h"
 
 #include "platform/core/Scheduler.h"
@@ -27,9 +29,6 @@ namespace {
 const QString TRACE = QStringLiteral("intsocket");
 const QString LOCAL_HOST = QStringLiteral("127.0.0.1");
 const QString CONFIG = QStringLiteral("config");
-// The installation's own addresses of the interface servers, which replace a stored "config".
-// They are compiled in; reading the configuration file never changes them.
-const QString INSTALLED_ADDRESS = QStringLiteral("127.0.0.1");
 
 // Codes whose server address is stored under a key; "config" there means the installation's
 // fixed address (none for the police registration, whose address then stays "config").
@@ -42,15 +41,15 @@ struct AddressRow {
 const std::vector<AddressRow>& addressTable()
 {
     static const std::vector<AddressRow> rows = {
-        {&IntSocketUtil::SCAN, &IntSocketUtil::SYS_CARD_SERVER, &INSTALLED_ADDRESS},
-        {&IntSocketUtil::HJZX, &IntSocketUtil::SYS_CRS_HJZX, &INSTALLED_ADDRESS},
-        {&IntSocketUtil::DZFP, &IntSocketUtil::SYS_DZFP, &INSTALLED_ADDRESS},
-        {&IntSocketUtil::PRINT, &IntSocketUtil::SYS_PRINT_SERVER, &INSTALLED_ADDRESS},
-        {&IntSocketUtil::DOORCARD, &IntSocketUtil::SYS_DOOR_SERVER, &INSTALLED_ADDRESS},
-        {&IntSocketUtil::MEMCARD, &IntSocketUtil::SYS_MEMBERCARD_SERVER, &INSTALLED_ADDRESS},
+        {&IntSocketUtil::SCAN, &IntSocketUtil::SYS_CARD_SERVER, &LoadConfig::cardserver},
+        {&IntSocketUtil::HJZX, &IntSocketUtil::SYS_CRS_HJZX, &LoadConfig::hujiaozhongxinserver},
+        {&IntSocketUtil::DZFP, &IntSocketUtil::SYS_DZFP, &LoadConfig::pos303},
+        {&IntSocketUtil::PRINT, &IntSocketUtil::SYS_PRINT_SERVER, &LoadConfig::printserver},
+        {&IntSocketUtil::DOORCARD, &IntSocketUtil::SYS_DOOR_SERVER, &LoadConfig::doorcardserver},
+        {&IntSocketUtil::MEMCARD, &IntSocketUtil::SYS_MEMBERCARD_SERVER, &LoadConfig::memcardserver},
         {&IntSocketUtil::POLICE, &IntSocketUtil::SYS_PS_SERVER, nullptr},
-        {&IntSocketUtil::FUZHU, &IntSocketUtil::SYS_FUZHU, &INSTALLED_ADDRESS},
-        {&IntSocketUtil::POS303, &IntSocketUtil::SYS_POS303, &INSTALLED_ADDRESS},
+        {&IntSocketUtil::FUZHU, &IntSocketUtil::SYS_FUZHU, &LoadConfig::fuzhuserver},
+        {&IntSocketUtil::POS303, &IntSocketUtil::SYS_POS303, &LoadConfig::pos303},
     };
     return rows;
 }

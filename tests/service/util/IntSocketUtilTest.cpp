@@ -1,4 +1,5 @@
 #include "util/IntSocketUtil.h"
+#include "util/LoadConfig.h"
 
 #include "service/RemoteConn.h"
 
@@ -17,6 +18,7 @@
 
 using orvalen::event::IntServerEvent;
 using orvalen::util::IntSocketUtil;
+using orvalen::util::LoadConfig;
 using platform::core::FakeClock;
 using platform::core::Scheduler;
 using platform::core::Value;
@@ -251,6 +253,14 @@ TEST_F(IntSocketUtilTest, AddressesAndSocketKeys)
     EXPECT_EQ(IntSocketUtil::socketKey(IntSocketUtil::POLICE), QStringLiteral("config:210"));
     settings[IntSocketUtil::SYS_PRINT_SERVER] = QStringLiteral("config");
     EXPECT_EQ(IntSocketUtil::socketKey(IntSocketUtil::PRINT), QStringLiteral("127.0.0.1:107"));
+    const QString printServer = LoadConfig::printserver;
+    LoadConfig::printserver = QStringLiteral("10.9.9.9");
+    EXPECT_EQ(IntSocketUtil::socketKey(IntSocketUtil::PRINT), QStringLiteral("10.9.9.9:107"));
+    LoadConfig::printserver = printServer;
+    settings[IntSocketUtil::SYS_POS303] = QStringLiteral("config");
+    settings[IntSocketUtil::SYS_DZFP] = QStringLiteral("config");
+    EXPECT_EQ(IntSocketUtil::addressOf(IntSocketUtil::POS303), LoadConfig::pos303);
+    EXPECT_EQ(IntSocketUtil::addressOf(IntSocketUtil::DZFP), LoadConfig::pos303);
     // Codes without a key.
     EXPECT_EQ(IntSocketUtil::socketKey(IntSocketUtil::PORT_PS), QStringLiteral("config:110"));
     EXPECT_EQ(IntSocketUtil::socketKey(QStringLiteral("999")), QStringLiteral("config:999"));
