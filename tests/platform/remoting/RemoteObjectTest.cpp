@@ -8,6 +8,8 @@
 #include "platform/remoting/RemoteObject.h"
 #include "platform/remoting/RemotingTexts.h"
 #include "support/AmfTestEndpoint.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestCertificate.h"
 #include "support/QtPrint.h"
 
 #include <QRegularExpression>
@@ -263,6 +265,24 @@ TEST_F(RemoteObjectTest, RefusedConnectionFailsTheSend)
     }
     EXPECT_EQ(faults[0].token->message.operation, QStringLiteral("getPosPccode"));
     EXPECT_EQ(faults[1].token->message.operation, QStringLiteral("getCashierData"));
+}
+
+TEST_F(RemoteObjectTest, SecureChannelRefusesAnUntrustedCertificate)
+{
+    const TestCertificate& cert = TestCertificate::localhost();
+    if (!cert.isValid())
+        GTEST_SKIP() << "openssl is not installed";
+    LoopbackHttpServer server(&cert);  // the handshake fails before any AMF is spoken
+    const auto channel = remoting::AmfChannel::plain(QStringLiteral("my-amf"), server.url(QStringLiteral("/pos/messagebroker/amfsecure")));
+    ASSERT_EQ(channel.kind, remoting::AmfChannel::Kind::SecureAmf);
+    auto ro = objectOn(remoting::ChannelSet::create({channel}));
+    ro->setUserInfo(QStringLiteral("{\"userCode\":\"w1\"}"));
+    ro->call(QStringLiteral("getPosPccode"));
+    ASSERT_TRUE(settled(1));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].faultCode, remoting::FaultCodes::MessageSend);
+    EXPECT_EQ(server.requestCount(), 0);  // nothing went over the refused connection
+    EXPECT_FALSE(ro->channelSet()->connected());
 }
 
 TEST_F(RemoteObjectTest, CallWithoutAChannelFailsFromTheEventLoop)
