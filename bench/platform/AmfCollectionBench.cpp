@@ -4,6 +4,7 @@
 #include "platform/amf/Amf3Encoder.h"
 #include "platform/amf/Zlib.h"
 #include "platform/core/TypedObject.h"
+#include "platform/runtime/ApplicationRuntime.h"
 
 #include <QHash>
 #include <benchmark/benchmark.h>
@@ -114,6 +115,11 @@ struct Payload {
 const Payload& payload()
 {
     static const Payload p = [] {
+        // The application runs with this heap policy (set at start-up); without it every
+        // iteration faults the memory of the last one in again. TALVERO_BENCH_SYSTEM_HEAP=1
+        // measures without it.
+        if (qEnvironmentVariableIntValue("TALVERO_BENCH_SYSTEM_HEAP") != 1)
+            runtime::ApplicationRuntime::keepFreedHeap();
         Payload x;
         x.collection = makeCollection();
         x.amf = *amf::Amf3Encoder::encode(x.collection);

@@ -12,8 +12,13 @@
 #include <QSysInfo>
 #include <QXmlStreamReader>
 #include <QtDebug>
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <optional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform::runtime {
 
@@ -119,7 +124,20 @@ qint64 statmField(int index)
 
 } // namespace
 
-void ApplicationRuntime::install() { core::setUncaughtErrorHandler(&dispatchUncaught); }
+void ApplicationRuntime::install()
+{
+    core::setUncaughtErrorHandler(&dispatchUncaught);
+    keepFreedHeap();
+}
+
+void ApplicationRuntime::keepFreedHeap(qint64 bytes)
+{
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, int(std::clamp<qint64>(bytes, 0, INT_MAX)));
+#else
+    Q_UNUSED(bytes);
+#endif
+}
 
 events::EventDispatcher& ApplicationRuntime::uncaughtErrorEvents() { return *state().uncaught; }
 

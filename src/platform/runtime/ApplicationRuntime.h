@@ -33,8 +33,14 @@ class ApplicationRuntime {
 public:
     static constexpr const char* kDescriptorFile = "application.xml";
 
-    // Makes uncaught errors the uncaught-error event (idempotent).
+    // Makes uncaught errors the uncaught-error event and sets the heap policy (idempotent).
     static void install();
+
+    // Heap policy: up to `bytes` of freed heap stay with the process for reuse instead of
+    // going back to the system at once. Decoding one large payload after another (the code
+    // tables after login) then does not fault the same memory in again for each one.
+    static constexpr qint64 DefaultKeptHeapBytes = qint64(64) << 20;
+    static void keepFreedHeap(qint64 bytes = DefaultKeptHeapBytes);
     static events::EventDispatcher& uncaughtErrorEvents();
 
     // Read once on first use; reload() reads the file again (tests).
