@@ -20,11 +20,17 @@ public:
     void setFocusRect(bool on) { _focusRect = on; }
     // Whether a press on this object gives it the keyboard focus (input text fields do).
     virtual bool takesFocusOnPress() const { return false; }
+    // Whether typed text goes into this object (an input text field): the window turns the
+    // input method on only then.
+    virtual bool acceptsTextInput() const { return false; }
     // Text typed or composed while this object has the focus. The default ignores it.
     virtual void handleTextInput(const QString& /*text*/) {}
     virtual void handleKeyDown(uint /*keyCode*/, uint /*charCode*/, bool /*ctrl*/, bool /*shift*/) {}
     virtual void handlePreedit(const QString& /*preedit*/, int /*cursor*/) {}
     virtual void handleFocusChange(bool /*focused*/) {}
+    // Where typed text goes, in this object's content space: the input method shows its
+    // candidates beside it. The default is the whole object.
+    virtual QRectF inputCursorRect() const { return localBounds(false); }
 
 private:
     bool _mouseEnabled = true;

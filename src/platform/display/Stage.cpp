@@ -68,6 +68,8 @@ void Stage::setFocus(InteractiveObject* object)
         object->dispatchEvent(FocusEvent(FocusEvent::FOCUS_IN, true, false, old));
     }
     touchDisplay();
+    if (onFocusChanged)
+        onFocusChanged();
 }
 
 void Stage::requestRedraw()

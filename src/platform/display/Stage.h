@@ -68,6 +68,8 @@ public:
     // Driver hooks.
     std::function<void()> onFrameRateChanged;
     std::function<void()> onRedrawRequested;
+    // After the focus moved (the window tells the input method).
+    std::function<void()> onFocusChanged;
 
     // The stage takes no transform of its own.
     void setX(double) override {}

@@ -1146,6 +1146,28 @@ void TextField::onMouseDrag(double x, double y)
 
 // --- drawing
 
+double TextField::scrollOffsetY() const
+{
+    const Layout& L = layout();
+    return L.lines.empty() ? 0 : L.lines[size_t(std::min(_scrollV, int(L.lines.size())) - 1)].top - 2;
+}
+
+QRectF TextField::caretBox() const
+{
+    const Layout& L = layout();
+    if (L.lines.empty())
+        return QRectF(2, 2, 1, 0);
+    const int li = lineOfIndex(_caret);
+    const Layout::Line& ln = L.lines[size_t(li)];
+    QTextLine line = L.lineAt(size_t(li));
+    int pos = L.layoutPos(ln.paragraph, _caret);
+    if (!_preedit.isEmpty())
+        pos = L.paragraphs[size_t(ln.paragraph)].preeditAt + _preeditCursor;
+    return QRectF(std::floor(line.cursorToX(pos)), ln.top, 1, ln.height);
+}
+
+QRectF TextField::inputCursorRect() const { return caretBox().translated(-_scrollH, -scrollOffsetY()); }
+
 bool TextField::hitContent(const QPointF& local) const { return QRectF(0, 0, _width, _height).contains(local); }
 
 QRectF TextField::contentBounds(bool) const
@@ -1170,8 +1192,7 @@ void TextField::paintContent(QPainter& painter, double alpha) const
         painter.fillRect(box, rgb(_backgroundColor));
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    const double scrollY = L.lines.empty() ? 0 : L.lines[size_t(std::min(_scrollV, int(L.lines.size())) - 1)].top - 2;
-    painter.translate(-_scrollH, -scrollY);
+    painter.translate(-_scrollH, -scrollOffsetY());
     const bool focused = hasFocus();
     const int selBegin = selectionBeginIndex(), selEnd = selectionEndIndex();
     const bool showSelection = selBegin != selEnd && (focused || _alwaysShowSelection) &&
@@ -1209,16 +1230,8 @@ void TextField::paintContent(QPainter& painter, double alpha) const
         }
         p.layout->draw(&painter, QPointF(0, 0), selected);
     }
-    if (caretShown() && selBegin == selEnd && !L.lines.empty()) {
-        const int li = lineOfIndex(_caret);
-        const Layout::Line& ln = L.lines[size_t(li)];
-        QTextLine line = L.lineAt(size_t(li));
-        int pos = L.layoutPos(ln.paragraph, _caret);
-        if (!_preedit.isEmpty())
-            pos = L.paragraphs[size_t(ln.paragraph)].preeditAt + _preeditCursor;
-        const double cx = std::floor(line.cursorToX(pos));
-        painter.fillRect(QRectF(cx, ln.top, 1, ln.height), rgb(_defaultFormat.color.value_or(0)));
-    }
+    if (caretShown() && selBegin == selEnd && !L.lines.empty())
+        painter.fillRect(caretBox(), rgb(_defaultFormat.color.value_or(0)));
     painter.restore();
     if (_border) {
         painter.save();

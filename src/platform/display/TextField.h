@@ -139,10 +139,13 @@ public:
 
     // --- user input (the stage driver calls these for the focused field)
     bool takesFocusOnPress() const override { return _type == QLatin1String("input") || _selectable; }
+    bool acceptsTextInput() const override { return _type == QLatin1String("input"); }
     void handleTextInput(const QString& text) override;
     void handleKeyDown(uint keyCode, uint charCode, bool ctrl, bool shift) override;
     void handlePreedit(const QString& preedit, int cursor) override;
     void handleFocusChange(bool focused) override;
+    // The caret's box (the field's space, after scrolling).
+    QRectF inputCursorRect() const override;
 
     bool hitContent(const QPointF& local) const override;
 
@@ -166,6 +169,9 @@ private:
     void restartBlink();
     void scheduleBlink();
     void scrollToCaret() const;
+    // The caret bar in layout space (before scrolling), and the vertical scroll offset.
+    QRectF caretBox() const;
+    double scrollOffsetY() const;
     int lineOfIndex(int index) const;
     void dispatchChange();
     void onMouseDown(double x, double y, bool shift);

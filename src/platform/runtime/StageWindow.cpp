@@ -4,6 +4,7 @@
 #include "platform/events/Keyboard.h"
 
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
@@ -34,12 +35,12 @@ public:
             auto* q = static_cast<QInputMethodQueryEvent*>(e);
             display::InteractiveObject* focus = _window.stage().focus();
             if (q->queries() & Qt::ImEnabled)
-                q->setValue(Qt::ImEnabled, focus && focus->takesFocusOnPress());
+                q->setValue(Qt::ImEnabled, focus && focus->acceptsTextInput());
             if (q->queries() & Qt::ImCursorRectangle) {
                 QRectF r(0, 0, 1, 16);
                 if (focus)
-                    r = focus->getBounds(nullptr);
-                q->setValue(Qt::ImCursorRectangle, QRectF(r.left(), r.top(), 1, r.height()));
+                    core::guarded([&] { r = focus->concatenatedTransform().mapRect(focus->inputCursorRect()); });
+                q->setValue(Qt::ImCursorRectangle, r);
             }
             q->accept();
             return true;
@@ -69,13 +70,23 @@ StageWindow::StageWindow(int width, int height)
     : _driver(std::make_unique<StageDriver>(width, height)), _imeTarget(std::make_unique<InputMethodTarget>(*this))
 {
     resize(width, height);
-    _driver->onPresent = [this] { update(); };
+    // The input method asks us whether the focus takes text and where its caret is; it asks
+    // again only when told, so tell it when the focus moves and whenever the stage is shown
+    // anew while an input field has the focus (its caret may have moved).
+    stage().onFocusChanged = [] { QGuiApplication::inputMethod()->update(Qt::ImQueryAll); };
+    _driver->onPresent = [this] {
+        update();
+        display::InteractiveObject* focus = stage().focus();
+        if (focus && focus->acceptsTextInput())
+            QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+    };
     _driver->start();
 }
 
 StageWindow::~StageWindow()
 {
     _driver->onPresent = nullptr;
+    stage().onFocusChanged = nullptr;
     _driver->stop();
 }
 

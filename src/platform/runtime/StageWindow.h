@@ -19,6 +19,8 @@ public:
 
     // Qt key -> the runtime's key code (Keyboard.h); 0 when it has none.
     static uint keyCodeFor(int qtKey);
+    // What receives the input method's queries and compositions.
+    QObject* focusObject() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +33,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
-    QObject* focusObject() const override;
 
 private:
     class InputMethodTarget;

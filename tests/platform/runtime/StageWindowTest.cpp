@@ -1,0 +1,132 @@
+// The window's side of input: Qt's mouse, key and input-method events become stage input,
+// and the input method is told whether the focus takes text and where its caret is.
+#include "platform/core/Clock.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/events/Keyboard.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/runtime/StageWindow.h"
+#include "support/QtPrint.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace platform::display;
+using platform::core::FakeClock;
+using platform::core::Scheduler;
+using platform::events::Event;
+using platform::events::Keyboard;
+using platform::events::MouseEvent;
+using platform::runtime::StageWindow;
+
+namespace {
+
+struct Window : ::testing::Test {
+    FakeClock clock;  // the window's frames run on it, not on real time
+    StageWindow window{300, 200};
+    std::shared_ptr<TextField> field = std::make_shared<TextField>();
+    std::shared_ptr<Sprite> button = std::make_shared<Sprite>();
+    int clicks = 0;
+
+    Window()
+    {
+        field->setType("input");
+        field->setX(20);
+        field->setY(20);
+        field->setWidth(200);
+        field->setHeight(24);
+        window.stage().addChild(field);
+        button->graphics().beginFill(0x808080);
+        button->graphics().drawRect(0, 0, 50, 30);
+        button->setX(20);
+        button->setY(100);
+        button->addEventListener(MouseEvent::CLICK, [this](Event&) { ++clicks; });
+        window.stage().addChild(button);
+    }
+    ~Window() override { Scheduler::instance().clear(); }
+
+    void send(QObject* to, QEvent&& e) { QCoreApplication::sendEvent(to, &e); }
+    void click(double x, double y)
+    {
+        const QPointF p(x, y);
+        send(&window, QMouseEvent(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        send(&window, QMouseEvent(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    }
+    void key(int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        send(&window, QKeyEvent(QEvent::KeyPress, qtKey, mods, text));
+        send(&window, QKeyEvent(QEvent::KeyRelease, qtKey, mods, text));
+    }
+    QVariant query(Qt::InputMethodQuery what)
+    {
+        QInputMethodQueryEvent q(what);
+        QCoreApplication::sendEvent(window.focusObject(), &q);
+        return q.value(what);
+    }
+};
+
+} // namespace
+
+TEST_F(Window, MouseKeysAndTheInputMethodReachTheStage)
+{
+    click(30, 110);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(query(Qt::ImEnabled).toBool());  // no focus: the input method stays off
+
+    click(40, 30);  // onto the field: it takes the focus, and the input method is on
+    ASSERT_EQ(window.stage().focus(), field.get());
+    EXPECT_TRUE(query(Qt::ImEnabled).toBool());
+    const QRectF before = query(Qt::ImCursorRectangle).toRectF();
+    EXPECT_NEAR(before.left(), 22, 1);  // the caret, at the start of the text inside the gutter
+    EXPECT_NEAR(before.top(), 22, 1);
+    EXPECT_GT(before.height(), 10);
+
+    key(Qt::Key_A, "a");
+    key(Qt::Key_B, "b");
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_GT(query(Qt::ImCursorRectangle).toRectF().left(), before.left() + 8);  // followed the caret
+
+    QInputMethodEvent preedit(QStringLiteral("ni"), {});
+    QCoreApplication::sendEvent(window.focusObject(), &preedit);
+    EXPECT_EQ(field->preeditText(), "ni");
+    EXPECT_EQ(field->text(), "ab");
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("你"));
+    QCoreApplication::sendEvent(window.focusObject(), &commit);
+    EXPECT_EQ(field->text(), QString::fromUtf8("ab你"));
+    EXPECT_EQ(field->preeditText(), "");
+
+    // Control keys edit rather than type.
+    key(Qt::Key_Left);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), QString::fromUtf8("a你"));
+    key(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(field->text(), "");
+
+    // A read-only field may hold the focus, but takes no composed text.
+    field->setType("dynamic");
+    EXPECT_FALSE(query(Qt::ImEnabled).toBool());
+    field->setType("input");
+    click(280, 180);  // the empty stage
+    EXPECT_EQ(window.stage().focus(), nullptr);
+    EXPECT_FALSE(query(Qt::ImEnabled).toBool());
+}
+
+TEST(StageWindowKeys, QtKeysMapToTheRuntimeCodes)
+{
+    struct Row { int qt; uint code; };
+    const Row rows[] = {
+        {Qt::Key_A, 65}, {Qt::Key_Z, 90}, {Qt::Key_5, 53}, {Qt::Key_F1, Keyboard::F1}, {Qt::Key_F12, Keyboard::F1 + 11},
+        {Qt::Key_Return, Keyboard::ENTER}, {Qt::Key_Enter, Keyboard::ENTER}, {Qt::Key_Backspace, Keyboard::BACKSPACE},
+        {Qt::Key_Delete, Keyboard::DELETE}, {Qt::Key_Left, Keyboard::LEFT}, {Qt::Key_PageDown, Keyboard::PAGE_DOWN},
+        {Qt::Key_Escape, Keyboard::ESCAPE}, {Qt::Key_Back, Keyboard::BACK}, {Qt::Key_Launch0, 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(StageWindow::keyCodeFor(r.qt), r.code) << r.qt;
+}
