@@ -12,8 +12,10 @@
 #include "service/FacadeCall.h"
 
 #include "dto/KestroInvoiceInfo.h"
-#include "entity/PosAccount.h"
 #include "dto/PosCheckOutInfoDto.h"
+#include "dto/PosReceiptListDto.h"
+#include "dto/QueryConditionDto.h"
+#include "entity/PosAccount.h"
 #include "entity/PosHotelTransfer.h"
 #include "entity/PosKitchenScreenMessage.h"
 #include "entity/PosMaster.h"
@@ -21,9 +23,7 @@
 #include "entity/PosMeituanRecord.h"
 #include "entity/PosMeituanSetForWSId.h"
 #include "entity/PosMeituanSetWorkstation.h"
-#include "dto/PosReceiptListDto.h"
 #include "entity/PosRes.h"
-#include "dto/QueryConditionDto.h"
 
 namespace orvalen::service {
 

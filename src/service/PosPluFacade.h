@@ -10,12 +10,12 @@
 
 #include "dto/POSInterfaceScanDto.h"
 #include "dto/PosCheckOutInfoDto.h"
+#include "dto/ScanPayInfoDto.h"
 #include "entity/PosDetail.h"
 #include "entity/PosHotelTransfer.h"
 #include "entity/PosMaster.h"
 #include "entity/PosOrder.h"
 #include "entity/PosPluAll.h"
-#include "dto/ScanPayInfoDto.h"
 
 namespace orvalen::service {
 

@@ -17,6 +17,7 @@
 #include "service/WorkStationStatusFacadeService.h"
 
 #include "entity/RecordCatalog.h"
+#include "event/ServiceErrorEvent.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Scheduler.h"
@@ -347,10 +348,20 @@ TEST_F(FacadeCallTest, WorkstationExitBypassesTheCallObjects)
     ASSERT_TRUE(AmfTestEndpoint::spinUntil([&] { return !got.isEmpty(); }));
     EXPECT_EQ(got, QStringList{"bye"});
 
-    // Without callbacks a fault passes silently.
+    // Faults reach only the caller: no error event, and without a callback nothing at all.
+    int errorEvents = 0;
+    auto id = Service::dispatcher().addEventListener(event::ServiceErrorEvent::SERVICE_ERROR_LOG,
+                                                     [&](platform::events::Event&) { ++errorEvents; });
     server->setHandler([](const Request& q) {
         return q.isPing() ? AmfTestEndpoint::pingAck(q) : AmfTestEndpoint::fault(q, "Server.X", "no", "d");
     });
+    QString faultCode;
+    WorkStationStatusFacadeService::exitWorkStation(nullptr, [&](const Service::FaultEvent* e) { faultCode = e->faultCode; });
+    ASSERT_TRUE(AmfTestEndpoint::spinUntil([&] { return !faultCode.isEmpty(); }));
+    EXPECT_EQ(faultCode, QStringLiteral("Server.X"));
     WorkStationStatusFacadeService::exitWorkStation();
-    EXPECT_TRUE(waitForCall(2));
+    ASSERT_TRUE(waitForCall(3));
+    AmfTestEndpoint::spinUntil([] { return false; }, 20);
+    EXPECT_EQ(errorEvents, 0);
+    Service::dispatcher().removeEventListener(id);
 }
