@@ -1,14 +1,12 @@
 #pragma once
-// The code-cache operations of the catering server ("codeCacheFacadeService") through the
-// remoting core, without the busy mask: the synchronisation shows its own progress.
+// The synchronisation's remote operations through the code-cache facade, which sends the
+// two calls of a run without the busy mask: the synchronisation shows its own progress.
 #include "CodeCacheSource.h"
 
 namespace orvalen::localdb {
 
 class ServiceCodeCacheSource : public CodeCacheSource {
 public:
-    static inline const QString DESTINATION = QStringLiteral("codeCacheFacadeService");
-
     void findAllCodeCaches(Result success, Fault fault) override;
     void findCompressedCache(const std::optional<QDateTime>& modifyDatetime, const QString& entityName, Result success,
                              Fault fault) override;

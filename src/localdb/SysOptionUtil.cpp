@@ -6,6 +6,7 @@
 #include "platform/sql/Params.h"
 #include "service/RemoteConn.h"
 #include "service/Service.h"
+#include "service/SysOptionFacadeService.h"
 #include "util/StringUtils.h"
 
 #include <QHash>
@@ -128,20 +129,19 @@ platform::core::MaybeText SysOptionUtil::getCateringColor(const QString& sta)
 void SysOptionUtil::resetColorMap() { colorMap().reset(); }
 
 namespace {
-void askServer(const QString& operation, std::vector<Value> args, SysOptionUtil::Callback success, SysOptionUtil::Callback fault)
+service::SuccessHandler onResult(SysOptionUtil::Callback success)
 {
-    using service::Service;
-    auto call = Service::create(
-        SysOptionUtil::DESTINATION,
-        [success](const Service::ResultEvent& e) {
-            if (success)
-                success(e.result);
-        },
-        [fault](const Service::FaultEvent* e) {
-            if (fault)
-                fault(e ? Value(e->faultString) : Value(QStringLiteral("SESSION_INVALID")));
-        });
-    call->call(operation, std::move(args));
+    return [success = std::move(success)](const service::Service::ResultEvent& e) {
+        if (success)
+            success(e.result);
+    };
+}
+service::FaultHandler onFault(SysOptionUtil::Callback fault)
+{
+    return [fault = std::move(fault)](const service::Service::FaultEvent* e) {
+        if (fault)
+            fault(e ? Value(e->faultString) : Value(QStringLiteral("SESSION_INVALID")));
+    };
 }
 } // namespace
 
@@ -153,14 +153,15 @@ void SysOptionUtil::findSysOptionByCatalogItem(const QString& catalog, const QSt
             success(o ? Value(std::static_pointer_cast<platform::core::TypedObject>(o)) : Value::null());
         return;
     }
-    askServer(QStringLiteral("findSysOptionByCatalogItem"), {Value(catalog), Value(item)}, std::move(success), std::move(fault));
+    service::SysOptionFacadeService::findSysOptionByCatalogItem1(catalog, item, onResult(std::move(success)),
+                                                                 onFault(std::move(fault)));
 }
 
 void SysOptionUtil::findSysOptionByCatalogItem2(const QString& catalog, const QString& item, const MaybeText& hotelGroupId,
                                                 const MaybeText& hotelId, Callback success, Callback fault)
 {
-    askServer(QStringLiteral("findSysOptionByCatalogItem1"),
-              {Value(catalog), Value(item), textValue(hotelGroupId), textValue(hotelId)}, std::move(success), std::move(fault));
+    service::SysOptionFacadeService::findSysOptionByCatalogItem2(catalog, item, hotelGroupId, hotelId, onResult(std::move(success)),
+                                                                 onFault(std::move(fault)));
 }
 
 } // namespace orvalen::localdb

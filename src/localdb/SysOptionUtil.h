@@ -20,9 +20,6 @@ public:
     SysOptionUtil() = delete;
     using MaybeText = platform::core::MaybeText;
     using Callback = std::function<void(const platform::core::Value& result)>;
-    // The system-option destination of the catering server, for the lookups that go there.
-    static inline const QString DESTINATION = QStringLiteral("sysOptionFacadeService");
-
     static std::shared_ptr<entity::SysOption> getSysOption(const QString& catalog, const QString& item);
     static std::shared_ptr<entity::SysOption> getSysOption2(const QString& catalog, const QString& item,
                                                             const MaybeText& hotelGroupId, const MaybeText& hotelId);
@@ -48,7 +45,7 @@ public:
     // the server's "findSysOptionByCatalogItem".
     static void findSysOptionByCatalogItem(const QString& catalog, const QString& item, Callback success = nullptr,
                                            Callback fault = nullptr);
-    // Always asks the server ("findSysOptionByCatalogItem1" with the hotel group and hotel).
+    // Always asks the server, for the given hotel group and hotel.
     static void findSysOptionByCatalogItem2(const QString& catalog, const QString& item, const MaybeText& hotelGroupId,
                                             const MaybeText& hotelId, Callback success = nullptr, Callback fault = nullptr);
 };
