@@ -1,7 +1,8 @@
 #pragma once
 // Connects the local data to the layers below that ask for it through hooks: the language
-// header of every remote call from the application globals, and the synchronisation's
-// remote source. Start-up calls install() once; calling it again changes nothing.
+// header of every remote call from the application globals, the interface-server address
+// lookup from the settings store and the system options, and the synchronisation's remote
+// source. Start-up calls install() once; calling it again changes nothing.
 namespace orvalen::localdb {
 
 class LocalDataHooks {

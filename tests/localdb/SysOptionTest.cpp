@@ -3,8 +3,10 @@
 
 #include "localdb/BaseDaoImpl.h"
 #include "localdb/EncryptedLocalStoreUtil.h"
-#include "localdb/IntSocketUtil.h"
+#include "localdb/LocalDataHooks.h"
 #include "localdb/SysOptionUtil.h"
+
+#include "util/IntSocketUtil.h"
 
 using namespace orvalen::localdb;
 using orvalen::entity::SysOption;
@@ -103,6 +105,8 @@ TEST_F(SysOptions, LocalLookupAnswersBeforeReturning)
 
 TEST_F(SysOptions, AddressLookupTriesSettingsThenOptionsThenTheLocalHost)
 {
+    using orvalen::util::IntSocketUtil;
+    LocalDataHooks::install();
     EXPECT_EQ(IntSocketUtil::getUrlFromLocalDB("pos_url"), "127.0.0.1");
     option("interface", "fserver_print", QStringLiteral("10.0.0.5:20190"));
     EXPECT_EQ(IntSocketUtil::getUrlFromLocalDB("fserver_print"), "10.0.0.5:20190");

@@ -1,16 +1,16 @@
 #pragma once
-// The address lookup of the interface-server link: a server address by key, from the local
-// settings store, then from the system options of catalogue "interface" for the session's
-// hotel, then the local host. Looked up afresh at every call. The login, the server test and
+// The address lookup of the interface-server link, which asks it through its hook: a server
+// address by key, from the local settings store, then from the system options of catalogue
+// "interface" for the session's hotel, then the local host. Looked up afresh at every call. The login, the server test and
 // the settings screen take the catering server's address from it ("pos_url"), the picture and
 // resource downloads the resource address ("pos_assets_url").
 #include <QString>
 
 namespace orvalen::localdb {
 
-class IntSocketUtil {
+class LocalAddressLookup {
 public:
-    IntSocketUtil() = delete;
+    LocalAddressLookup() = delete;
 
     static inline const QString SYS_CATALOG = QStringLiteral("interface");
     static inline const QString POS_URL = QStringLiteral("pos_url");

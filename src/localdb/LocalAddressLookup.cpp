@@ -1,11 +1,11 @@
-#include "IntSocketUtil.h"
+#include "LocalAddressLookup.h"
 
 #include "EncryptedLocalStoreUtil.h"
 #include "SysOptionUtil.h"
 
 namespace orvalen::localdb {
 
-QString IntSocketUtil::getUrlFromLocalDB(const QString& key)
+QString LocalAddressLookup::getUrlFromLocalDB(const QString& key)
 {
     const auto stored = EncryptedLocalStoreUtil::getItem(key);
     if (stored && !stored->isEmpty())
