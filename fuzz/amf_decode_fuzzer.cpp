@@ -1,9 +1,11 @@
-// libFuzzer target for the AMF decoders: the first byte picks AMF3 value, AMF0 value or a
-// whole packet; whatever decodes must encode again and decode to an equal value.
+// libFuzzer target for the AMF decoders: the first byte picks AMF3 value, AMF0 value, a
+// whole packet or a zlib-compressed AMF3 value (a code-table payload); whatever decodes must
+// encode again and decode to an equal value.
 #include "platform/amf/Amf0Decoder.h"
 #include "platform/amf/Amf3Decoder.h"
 #include "platform/amf/Amf3Encoder.h"
 #include "platform/amf/AmfPacket.h"
+#include "platform/amf/Zlib.h"
 #include "platform/core/TypedObject.h"
 
 #include <cstdio>
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const QByteArrayView input(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0:
         if (auto r = amf::Amf3Decoder::decode(input))
             roundTrip(*r);
@@ -69,6 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 1:
         if (auto r = amf::Amf0Decoder::decode(input))
             roundTrip(*r);
+        break;
+    case 3:
+        if (auto raw = amf::Zlib::inflate(input, qsizetype(1) << 20)) {
+            if (auto r = amf::Amf3Decoder::decode(*raw))
+                roundTrip(*r);
+        }
         break;
     default:
         if (auto r = amf::AmfPacket::decode(input)) {
