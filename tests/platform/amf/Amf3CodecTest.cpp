@@ -105,6 +105,44 @@ TEST(Amf3Codec, ScalarsKeepNoneUndefinedAndEmptyTextApart)
     EXPECT_EQ(decodeOk(hex("05 3f f8 00 00 00 00 00 00")), Value(1.5));
 }
 
+TEST(Amf3Codec, DatesBytesXmlVectorsAndDictionariesHaveTheirWireForms)
+{
+    auto vint = std::make_shared<core::Array>();
+    vint->kind = core::Array::Kind::VectorInt;
+    vint->dense = {Value(1), Value(-1)};
+    auto vuint = std::make_shared<core::Array>();
+    vuint->kind = core::Array::Kind::VectorUInt;
+    vuint->fixed = true;
+    vuint->dense = {Value(qint64(UINT32_MAX))};
+    auto vdouble = std::make_shared<core::Array>();
+    vdouble->kind = core::Array::Kind::VectorDouble;
+    vdouble->dense = {Value(1.5)};
+    auto vobj = std::make_shared<core::Array>();
+    vobj->kind = core::Array::Kind::VectorObject;
+    vobj->typeName = QStringLiteral("x");
+    vobj->dense = {Value("x"), Value::null()};  // the type name is the first string: "x" is then a reference
+    auto dict = std::make_shared<core::Dictionary>();
+    dict->entries = {{Value("k"), Value(7)}};
+
+    struct Row { const char* name; Value value; QByteArray bytes; };
+    const Row rows[] = {
+        {"date", Value(QDateTime::fromMSecsSinceEpoch(1000, QTimeZone::utc())), hex("08 01 40 8f 40 00 00 00 00 00")},
+        {"byte array", Value(QByteArray("\x01\x02\x03", 3)), hex("0c 07 01 02 03")},
+        {"XML", Value(core::Xml{QStringLiteral("<a/>"), false}), hex("0b 09") + utf("<a/>")},
+        {"XML document", Value(core::Xml{QStringLiteral("<a/>"), true}), hex("07 09") + utf("<a/>")},
+        {"int vector", Value(vint), hex("0d 05 00 00 00 00 01 ff ff ff ff")},
+        {"fixed uint vector", Value(vuint), hex("0e 03 01 ff ff ff ff")},
+        {"double vector", Value(vdouble), hex("0f 03 00 3f f8 00 00 00 00 00 00")},
+        {"object vector", Value(vobj), hex("10 05 00 03") + utf("x") + hex("06 00 01")},
+        {"dictionary", Value(dict), hex("11 03 00 06 03") + utf("k") + hex("04 07")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(encodeOk(r.value), r.bytes);
+        EXPECT_EQ(decodeOk(r.bytes), r.value);
+    }
+}
+
 TEST(Amf3Codec, StringsObjectsAndTraitsAreSentOnceThenReferenced)
 {
     // ["abc", "abc"]: the second string is reference 0.
