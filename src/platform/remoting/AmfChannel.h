@@ -15,6 +15,10 @@ struct AmfChannel {
     Kind kind = Kind::Amf;
     // How long an HTTP request may go without any data moving before it fails; 0 = no limit.
     qint64 idleTimeoutMs = 0;
+    // A reply larger than this (announced or while arriving) is cut off and fails the call;
+    // 0 = no limit.
+    static constexpr qint64 DefaultMaxReplyBytes = qint64(256) << 20;
+    qint64 maxReplyBytes = DefaultMaxReplyBytes;
 
     bool hasAddress() const { return uri.isValid() && !uri.isEmpty(); }
 

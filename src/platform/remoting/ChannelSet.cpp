@@ -72,7 +72,7 @@ bool httpOk(QNetworkReply* reply)
 
 struct ChannelSet::Impl {
     enum class State { Disconnected, Connecting, Connected };
-    enum class Abort { None, Idle, Disconnect };
+    enum class Abort { None, Idle, Disconnect, TooLarge };
 
     struct Pending {
         quint64 id = 0;
@@ -139,6 +139,8 @@ struct ChannelSet::Impl {
     void callFinished(quint64 id, QNetworkReply* reply);
     void requestTimedOut(quint64 id);
     Scheduler::TaskId armIdle(std::function<void()> onIdle);
+    bool tooLarge(qint64 received, qint64 total) const;
+    QString tooLargeDetail() const;
     void finish(const std::shared_ptr<Pending>& p);
     void fail(const std::shared_ptr<Pending>& p, std::shared_ptr<ErrorMessage> m);
     void fail(const std::shared_ptr<Pending>& p, const QString& code, const QString& stringKey, const QString& detail);
@@ -226,6 +228,17 @@ Scheduler::TaskId ChannelSet::Impl::armIdle(std::function<void()> onIdle)
     return Scheduler::instance().callLater(c->idleTimeoutMs, context(), std::move(onIdle));
 }
 
+bool ChannelSet::Impl::tooLarge(qint64 received, qint64 total) const
+{
+    const AmfChannel* c = channel();
+    return c && c->maxReplyBytes > 0 && (received > c->maxReplyBytes || total > c->maxReplyBytes);
+}
+
+QString ChannelSet::Impl::tooLargeDetail() const
+{
+    return QStringLiteral("HTTP: Failed: reply larger than %1 bytes").arg(channel() ? channel()->maxReplyBytes : 0);
+}
+
 void ChannelSet::Impl::connectChannel()
 {
     state = State::Connecting;
@@ -253,7 +266,16 @@ void ChannelSet::Impl::connectChannel()
         pingIdleTask = armIdle(onIdle);
     };
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [rearm](qint64, qint64) { core::guarded(rearm); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [rearm](qint64, qint64) { core::guarded(rearm); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply, rearm](qint64 received, qint64 total) {
+        core::guarded([&] {
+            if (ping == reply && tooLarge(received, total)) {
+                pingAbort = Abort::TooLarge;
+                reply->abort();
+                return;
+            }
+            rearm();
+        });
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] { core::guarded([&] { pingFinished(reply); }); });
 }
 
@@ -283,7 +305,17 @@ void ChannelSet::Impl::transmit(const std::shared_ptr<Pending>& p)
         it->second->idleTask = armIdle(onIdle);
     };
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [rearm](qint64, qint64) { core::guarded(rearm); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [rearm](qint64, qint64) { core::guarded(rearm); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, id, rearm](qint64 received, qint64 total) {
+        core::guarded([&] {
+            auto it = inFlight.find(id);
+            if (it != inFlight.end() && it->second->reply && tooLarge(received, total)) {
+                it->second->abort = Abort::TooLarge;
+                it->second->reply->abort();
+                return;
+            }
+            rearm();
+        });
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply] { core::guarded([&] { callFinished(id, reply); }); });
 }
 
@@ -317,7 +349,10 @@ void ChannelSet::Impl::pingFinished(QNetworkReply* reply)
     holdUntilEventLoop();
 
     QString failure;
-    if (!httpOk(reply)) {
+    // A small reply may be complete before its size is noticed: check what is buffered too.
+    if (pingAbort == Abort::TooLarge || tooLarge(reply->bytesAvailable(), 0)) {
+        failure = tooLargeDetail();
+    } else if (!httpOk(reply)) {
         failure = pingAbort == Abort::Idle ? QStringLiteral("HTTP: Failed: idle time-out") : describeHttpFailure(reply);
     } else {
         auto packet = amf::AmfPacket::decode(reply->readAll());
@@ -368,6 +403,12 @@ void ChannelSet::Impl::callFinished(quint64 id, QNetworkReply* reply)
     holdUntilEventLoop();
     const QString& messageId = p->token->message.messageId;
 
+    // A small reply may be complete before its size is noticed: check what is buffered too.
+    if (p->abort == Abort::TooLarge || tooLarge(reply->bytesAvailable(), 0)) {
+        state = State::Disconnected;
+        fail(p, FaultCodes::ChannelCallFailed, QStringLiteral("channelCallFailed"), tooLargeDetail());
+        return;
+    }
     if (!httpOk(reply)) {
         // The server is no longer known to be there: the next call pings again.
         state = State::Disconnected;

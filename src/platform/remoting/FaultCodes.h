@@ -6,7 +6,8 @@
 // | Client.Error.MessageSend      | the channel could not connect (the ping failed), or there |
 // |                               | is no channel to send on                                  |
 // | Channel.Call.Failed           | a connected channel's request failed: refused, HTTP error |
-// |                               | status, an answer that is not AMF, the idle time-out      |
+// |                               | status, an answer that is not AMF, the idle time-out, an  |
+// |                               | answer larger than the channel's maxReplyBytes            |
 // | Client.Error.RequestTimeout   | no answer within the call's request time-out              |
 // | Client.Error.DeliveryInDoubt  | the connection dropped after the request went out, or the |
 // |                               | channel set was disconnected with the call in flight      |

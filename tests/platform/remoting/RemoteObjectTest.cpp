@@ -225,6 +225,39 @@ TEST_F(RemoteObjectTest, ChannelFailuresGiveTheirFaultCodes)
     }
 }
 
+TEST_F(RemoteObjectTest, AnswerLargerThanTheChannelLimitFailsTheCall)
+{
+    bool bigPing = false;
+    AmfTestEndpoint server([&](const AmfTestEndpoint::Request& r) {
+        const Value big(QString(300000, QLatin1Char('x')));
+        if (r.isPing())
+            return bigPing ? AmfTestEndpoint::result(r, big) : AmfTestEndpoint::pingAck(r);
+        return r.operation() == QLatin1String("big") ? AmfTestEndpoint::result(r, big) : AmfTestEndpoint::result(r, Value("small"));
+    });
+    auto channel = remoting::AmfChannel::plain(QStringLiteral("my-amf"), server.url().toString());
+    EXPECT_EQ(channel.maxReplyBytes, qint64(256) << 20);
+    channel.maxReplyBytes = 1000;
+    auto ro = objectOn(remoting::ChannelSet::create({channel}));
+    ro->call(QStringLiteral("big"));
+    ASSERT_TRUE(settled(1));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].faultCode, ChannelCallFailed);
+    EXPECT_TRUE(faults[0].faultDetail.contains(QStringLiteral("larger than 1000 bytes"))) << faults[0].faultDetail.toStdString();
+    ro->call(QStringLiteral("small"));  // the channel pings again and goes on
+    ASSERT_TRUE(settled(2));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].result, Value("small"));
+
+    // An oversized answer to the ping fails the connect.
+    bigPing = true;
+    auto other = objectOn(remoting::ChannelSet::create({channel}));
+    other->call(QStringLiteral("small"));
+    ASSERT_TRUE(settled(3));
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[1].faultCode, remoting::FaultCodes::MessageSend);
+    EXPECT_TRUE(faults[1].faultDetail.contains(QStringLiteral("larger than 1000 bytes"))) << faults[1].faultDetail.toStdString();
+}
+
 TEST_F(RemoteObjectTest, FailedCallDropsTheConnectionAndTheNextCallPingsAgain)
 {
     int calls = 0;
