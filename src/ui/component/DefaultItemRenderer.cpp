@@ -2,6 +2,7 @@
 
 #include "ui/DoroZO.h"
 #include "ui/component/Label.h"
+#include "ui/util/CellSkin.h"
 #include "ui/util/ItemData.h"
 
 namespace pexo::component {
@@ -39,18 +40,6 @@ void DefaultItemRenderer::updateDisplayList()
     }
 }
 
-void DefaultItemRenderer::drawSkin()
-{
-    platform::display::Graphics& g = graphics();
-    g.clear();
-    if (!autoDrawSkin())
-        return;
-    const quint32 fill = _selected ? DoroZO::themeBackgroundColorSelected : backgroundColor();
-    g.lineStyle(borderThickness(), borderColor() & 0xFFFFFF, borderAlpha(), true);
-    g.beginFill(fill & 0xFFFFFF, backgroundAlpha());
-    g.drawRoundRectComplex(0, 0, width(), height(), topLeftRadius(), topRightRadius(), bottomLeftRadius(),
-                           bottomRightRadius());
-    g.endFill();
-}
+void DefaultItemRenderer::drawSkin() { util::drawCellSkin(*this, _selected, DoroZO::themeBackgroundColorSelected); }
 
 } // namespace pexo::component
