@@ -1,15 +1,10 @@
 #include "ListPageVirtualLayout.h"
 
-#include "ui/component/HorizontalAlign.h"
-#include "ui/component/VerticalAlign.h"
-
 #include <algorithm>
 #include <limits>
 
 namespace pexo::layout {
 
-using component::HorizontalAlign;
-using component::VerticalAlign;
 
 void ListPageVirtualLayout::setVirtualLayoutView(IVirtualLayoutView* view)
 {
@@ -79,38 +74,9 @@ void ListPageVirtualLayout::initVirtualLayout()
     }
 
     const double W = view->minHorizontalScrollPosition(), H = view->minVerticalScrollPosition();
-    const double pl = view->paddingLeft(), pr = view->paddingRight();
-    const double pt = view->paddingTop(), pb = view->paddingBottom();
-    const double gap = view->gap();
-    double w = 40, h = 40;
-    if (view->horizontalAlign() == HorizontalAlign::JUSTIFY)
-        w = (W - pl - pr - (C - 1) * gap) / C;
-    if (view->verticalAlign() == VerticalAlign::JUSTIFY)
-        h = (H - pt - pb - (R - 1) * gap) / R;
-    if (!std::isnan(view->itemRendererWidth()))
-        w = view->itemRendererWidth();
-    if (!std::isnan(view->itemRendererHeight()))
-        h = view->itemRendererHeight();
-    realCellWidth = w;
-    realCellHeight = h;
-
+    takeCellSize(40, 40);
     // Centring and the far edges measure against the window: every page is one window.
-    const double gridWidth = w * C + (C - 1) * gap, gridHeight = h * R + (R - 1) * gap;
-    const QString& ha = view->horizontalAlign();
-    if (ha == HorizontalAlign::LEFT || ha == HorizontalAlign::JUSTIFY)
-        realCellOriginPoint.setX(pl);
-    else if (ha == HorizontalAlign::CENTER)
-        realCellOriginPoint.setX((W - gridWidth) / 2);
-    else if (ha == HorizontalAlign::RIGHT)
-        realCellOriginPoint.setX(W - gridWidth - pr);
-    const QString& va = view->verticalAlign();
-    if (va == VerticalAlign::TOP || va == VerticalAlign::JUSTIFY)
-        realCellOriginPoint.setY(pt);
-    else if (va == VerticalAlign::MIDDLE)
-        realCellOriginPoint.setY((H - gridHeight) / 2);
-    else if (va == VerticalAlign::BOTTOM)
-        realCellOriginPoint.setY(H - gridHeight - pb);
-
+    takeOriginPoint(W, H);
     setContentSize(realCellPageColumnCount * W, realCellPageRowCount * H);
 }
 

@@ -39,8 +39,7 @@ void ListVirtualLayout::initVirtualLayout()
     IVirtualLayoutView* view = _virtualLayoutView.get();
     if (!view)
         return;
-    const DataProvider& data = view->dataProvider();
-    const qint32 n = data ? qint32(std::min<qsizetype>(data->size(), std::numeric_limits<qint32>::max())) : 0;
+    const qint32 n = itemCountNow();
     realCellCount = n;
 
     const qint32 columnCount = view->itemRendererColumnCount();
@@ -59,42 +58,64 @@ void ListVirtualLayout::initVirtualLayout()
     realCellColumns = C;
     realCellRows = R;
 
-    const double W = view->minHorizontalScrollPosition(), H = view->minVerticalScrollPosition();
+    takeCellSize(100, 30);
     const double pl = view->paddingLeft(), pr = view->paddingRight();
     const double pt = view->paddingTop(), pb = view->paddingBottom();
+    setContentSize(pl + pr + gridWidth(), pt + pb + gridHeight());
+    // Centring and the far edges measure against the content as read back from the list (the
+    // window where the content is smaller).
+    takeOriginPoint(view->maxHorizontalScrollPosition(), view->maxVerticalScrollPosition());
+}
+
+void ListVirtualLayout::takeCellSize(double defaultWidth, double defaultHeight)
+{
+    IVirtualLayoutView* view = _virtualLayoutView.get();
+    const qint32 C = realCellColumns, R = realCellRows;
+    const double W = view->minHorizontalScrollPosition(), H = view->minVerticalScrollPosition();
     const double gap = view->gap();
-    double w = 100, h = 30;
+    double w = defaultWidth, h = defaultHeight;
     // Justifying over no column (or no row) would divide by zero; the default size stays.
     if (view->horizontalAlign() == HorizontalAlign::JUSTIFY && C > 0)
-        w = (W - pl - pr - (C - 1) * gap) / C;
+        w = (W - view->paddingLeft() - view->paddingRight() - (C - 1) * gap) / C;
     if (view->verticalAlign() == VerticalAlign::JUSTIFY && R > 0)
-        h = (H - pt - pb - (R - 1) * gap) / R;
+        h = (H - view->paddingTop() - view->paddingBottom() - (R - 1) * gap) / R;
     if (!std::isnan(view->itemRendererWidth()))
         w = view->itemRendererWidth();
     if (!std::isnan(view->itemRendererHeight()))
         h = view->itemRendererHeight();
     realCellWidth = w;
     realCellHeight = h;
+}
 
-    const double gridWidth = C > 0 ? w * C + (C - 1) * gap : 0;
-    const double gridHeight = R > 0 ? h * R + (R - 1) * gap : 0;
-    setContentSize(pl + pr + gridWidth, pt + pb + gridHeight);
+double ListVirtualLayout::gridWidth() const
+{
+    const double gap = _virtualLayoutView ? _virtualLayoutView->gap() : 0;
+    return realCellColumns > 0 ? realCellWidth * realCellColumns + (realCellColumns - 1) * gap : 0;
+}
 
-    const double MX = view->maxHorizontalScrollPosition(), MY = view->maxVerticalScrollPosition();
+double ListVirtualLayout::gridHeight() const
+{
+    const double gap = _virtualLayoutView ? _virtualLayoutView->gap() : 0;
+    return realCellRows > 0 ? realCellHeight * realCellRows + (realCellRows - 1) * gap : 0;
+}
+
+void ListVirtualLayout::takeOriginPoint(double spanWidth, double spanHeight)
+{
+    IVirtualLayoutView* view = _virtualLayoutView.get();
     const QString& ha = view->horizontalAlign();
     if (ha == HorizontalAlign::LEFT || ha == HorizontalAlign::JUSTIFY)
-        realCellOriginPoint.setX(pl);
+        realCellOriginPoint.setX(view->paddingLeft());
     else if (ha == HorizontalAlign::CENTER)
-        realCellOriginPoint.setX((MX - gridWidth) / 2);
+        realCellOriginPoint.setX((spanWidth - gridWidth()) / 2);
     else if (ha == HorizontalAlign::RIGHT)
-        realCellOriginPoint.setX(MX - gridWidth - pr);
+        realCellOriginPoint.setX(spanWidth - gridWidth() - view->paddingRight());
     const QString& va = view->verticalAlign();
     if (va == VerticalAlign::TOP || va == VerticalAlign::JUSTIFY)
-        realCellOriginPoint.setY(pt);
+        realCellOriginPoint.setY(view->paddingTop());
     else if (va == VerticalAlign::MIDDLE)
-        realCellOriginPoint.setY((MY - gridHeight) / 2);
+        realCellOriginPoint.setY((spanHeight - gridHeight()) / 2);
     else if (va == VerticalAlign::BOTTOM)
-        realCellOriginPoint.setY(MY - gridHeight - pb);
+        realCellOriginPoint.setY(spanHeight - gridHeight() - view->paddingBottom());
 }
 
 void ListVirtualLayout::setContentSize(double width, double height)

@@ -66,6 +66,17 @@ protected:
     void takeShowPoint();
     // The content size given to the list; values that are not finite count as none.
     void setContentSize(double width, double height);
+    // The cell size over C x R cells: the default, justified across the window inside the
+    // paddings where the alignment says "justify" (never over no column or row), then a fixed
+    // size where the list has one.
+    void takeCellSize(double defaultWidth, double defaultHeight);
+    // The first cell's corner for a grid of C x R cells of the current size within a span of
+    // spanWidth x spanHeight: the paddings for "left"/"top" and "justify", centred in the whole
+    // span, or a padding short of its far edge. Other texts leave the coordinate as it was.
+    void takeOriginPoint(double spanWidth, double spanHeight);
+    // Width and height of the grid of cells, gaps included (0 without columns or rows).
+    double gridWidth() const;
+    double gridHeight() const;
 
     // The number of items the data provider holds now.
     qint32 itemCountNow() const;
