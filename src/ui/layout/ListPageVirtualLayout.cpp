@@ -61,17 +61,10 @@ void ListPageVirtualLayout::initVirtualLayout()
     realCellPageCount = std::max<qint32>(1, ceilInt(double(n) / double(cells)));
     _pageCount = realCellPageCount;
 
-    const qint32 pages = realCellPageCount;
-    if (_pageColumnCount > 0) {
-        realCellPageColumnCount = _pageColumnCount;
-        realCellPageRowCount = ceilInt(double(pages) / _pageColumnCount);
-    } else if (_pageRowCount > 0) {
-        realCellPageRowCount = _pageRowCount;
-        realCellPageColumnCount = ceilInt(double(pages) / _pageRowCount);
-    } else {
-        realCellPageColumnCount = 1;
-        realCellPageRowCount = pages;
-    }
+    // Pages stand one below the other unless a page column or row count is set.
+    const Grid pageGrid = gridOf(realCellPageCount, _pageColumnCount, _pageRowCount);
+    realCellPageColumnCount = pageGrid.columns;
+    realCellPageRowCount = pageGrid.rows;
 
     const double W = view->minHorizontalScrollPosition(), H = view->minVerticalScrollPosition();
     takeCellSize(40, 40);

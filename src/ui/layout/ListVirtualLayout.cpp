@@ -27,6 +27,15 @@ qint32 ListVirtualLayout::toInt32(double value)
     return qint32(std::clamp(std::trunc(value), lo, hi));
 }
 
+ListVirtualLayout::Grid ListVirtualLayout::gridOf(qint32 n, qint32 fixedColumns, qint32 fixedRows)
+{
+    if (fixedColumns > 0)
+        return {fixedColumns, ceilInt(double(n) / fixedColumns)};
+    if (fixedRows > 0)
+        return {ceilInt(double(n) / fixedRows), fixedRows};
+    return {1, n};
+}
+
 void ListVirtualLayout::setVirtualLayoutView(IVirtualLayoutView* view)
 {
     if (_virtualLayoutView.get() == view)
@@ -42,21 +51,9 @@ void ListVirtualLayout::initVirtualLayout()
     const qint32 n = itemCountNow();
     realCellCount = n;
 
-    const qint32 columnCount = view->itemRendererColumnCount();
-    const qint32 rowCount = view->itemRendererRowCount();
-    qint32 C, R;
-    if (columnCount > 0) {
-        C = columnCount;
-        R = ceilInt(double(n) / C);
-    } else if (rowCount > 0) {
-        R = rowCount;
-        C = ceilInt(double(n) / R);
-    } else {
-        C = 1;
-        R = n;
-    }
-    realCellColumns = C;
-    realCellRows = R;
+    const Grid grid = gridOf(n, view->itemRendererColumnCount(), view->itemRendererRowCount());
+    realCellColumns = grid.columns;
+    realCellRows = grid.rows;
 
     takeCellSize(100, 30);
     const double pl = view->paddingLeft(), pr = view->paddingRight();

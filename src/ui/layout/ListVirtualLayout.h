@@ -81,6 +81,14 @@ protected:
     // The number of items the data provider holds now.
     qint32 itemCountNow() const;
 
+    // Columns and rows for n things: a fixed column count (rows as needed), else a fixed row
+    // count (columns as needed), else one column of n rows.
+    struct Grid {
+        qint32 columns;
+        qint32 rows;
+    };
+    static Grid gridOf(qint32 n, qint32 fixedColumns, qint32 fixedRows);
+
     static qint32 toInt32(double value);
     static qint32 ceilInt(double value) { return toInt32(std::ceil(value)); }
     static qint32 floorInt(double value) { return toInt32(std::floor(value)); }
