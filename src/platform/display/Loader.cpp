@@ -45,6 +45,17 @@ void Loader::load(const QString& url)
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         _reply = _network->get(request);
         QNetworkReply* reply = _reply;
+        // Announced or grown past the limit: stop reading there.
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply, generation](qint64 received, qint64 total) {
+            if (!tooLarge(received) && !tooLarge(total))
+                return;
+            if (_reply == reply)
+                _reply = nullptr;
+            reply->disconnect();
+            reply->abort();
+            reply->deleteLater();
+            finish(generation, {}, tooLargeText());
+        });
         QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, generation] {
             if (_reply == reply)
                 _reply = nullptr;
@@ -65,6 +76,8 @@ void Loader::load(const QString& url)
     QString error;
     if (!file.open(QIODevice::ReadOnly))
         error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+    else if (tooLarge(file.size()))
+        error = tooLargeText();
     else
         bytes = file.readAll();
     // Reported later, like a network result, so callers see one order of events.
@@ -79,6 +92,11 @@ void Loader::loadBytes(const QByteArray& bytes)
     _url.clear();
     const quint64 generation = _generation;
     core::Scheduler::instance().callLater(0, lifeToken(), [this, generation, bytes] { finish(generation, bytes, {}); });
+}
+
+QString Loader::tooLargeText() const
+{
+    return QStringLiteral("picture larger than %1 bytes").arg(_maxBytes);
 }
 
 void Loader::finish(quint64 generation, const QByteArray& bytes, const QString& error)

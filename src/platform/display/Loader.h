@@ -31,12 +31,20 @@ public:
 
     // Pictures larger than this (either side) are refused rather than decoded.
     static constexpr int kMaxSide = 8192;
+    // Files and downloads larger than this are refused rather than held: a picture is far
+    // smaller, and a broken server must not fill the memory. 0 or less lifts the limit.
+    static constexpr qint64 kDefaultMaxBytes = qint64(64) << 20;
+    qint64 maxBytes() const { return _maxBytes; }
+    void setMaxBytes(qint64 bytes) { _maxBytes = bytes; }
 
 private:
     void finish(quint64 generation, const QByteArray& bytes, const QString& error);
     QString _url;
     std::shared_ptr<Bitmap> _content;
+    bool tooLarge(qint64 bytes) const { return _maxBytes > 0 && bytes > _maxBytes; }
+    QString tooLargeText() const;
     quint64 _generation = 0;
+    qint64 _maxBytes = kDefaultMaxBytes;
     QNetworkReply* _reply = nullptr;
     std::unique_ptr<QNetworkAccessManager> _network;
 };

@@ -5,6 +5,8 @@
 #include "support/QtPrint.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -55,4 +57,51 @@ TEST(LoaderHttp, PicturesOverHttpAndTheirFailures)
     loader.load(server.url("/pic.png"));
     ASSERT_TRUE(waitUntil([&] { return !outcomes.isEmpty(); }));
     EXPECT_EQ(outcomes, QStringList({"complete:" + server.url("/pic.png")}));
+}
+
+TEST(LoaderHttp, DownloadsAndFilesOverTheSizeLimitAreRefused)
+{
+    EXPECT_EQ(Loader().maxBytes(), qint64(64) << 20);
+    QByteArray png;
+    {
+        QImage pic(40, 40, QImage::Format_ARGB32);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                pic.setPixel(x, y, qRgb(x * 6, y * 6, (x * y) % 256));
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        pic.save(&buf, "PNG");
+    }
+    const qint64 limit = png.size() / 2;
+    LoopbackHttpServer server;
+    server.route("/sized.png", [&](const auto&) { return LoopbackHttpServer::Response::text(200, png, "image/png"); });
+    server.route("/unsized.png", [&](const auto&) {
+        auto r = LoopbackHttpServer::Response::text(200, png, "image/png");
+        r.announceLength = false;  // found only while reading
+        return r;
+    });
+    QTemporaryDir dir;
+    const QString file = dir.filePath("big.png");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png);
+    }
+    for (const QString& url : {server.url("/sized.png"), server.url("/unsized.png"), file}) {
+        Loader loader;
+        loader.setMaxBytes(limit);
+        QStringList outcomes;
+        loader.addEventListener("complete", [&](Event&) { outcomes << "complete"; });
+        loader.addEventListener("ioError", [&](Event& e) { outcomes << "ioError:" + static_cast<ErrorEvent&>(e).text; });
+        loader.load(url);
+        ASSERT_TRUE(waitUntil([&] { return !outcomes.isEmpty(); })) << url.toStdString();
+        EXPECT_EQ(outcomes, QStringList({QString("ioError:picture larger than %1 bytes").arg(limit)})) << url.toStdString();
+        EXPECT_EQ(loader.bitmapData(), nullptr);
+        // Within the limit the same picture loads.
+        outcomes.clear();
+        loader.setMaxBytes(png.size());
+        loader.load(url);
+        ASSERT_TRUE(waitUntil([&] { return !outcomes.isEmpty(); })) << url.toStdString();
+        EXPECT_EQ(outcomes, QStringList({"complete"})) << url.toStdString();
+    }
 }
