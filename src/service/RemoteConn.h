@@ -36,6 +36,16 @@ public:
     static inline int maxRequestTimeout = 600;
     static inline const QString LANGUAGE_HEADER = QStringLiteral("flex.messaging.request.language");
 
+    // The compiled values again (tests).
+    static void resetForTests()
+    {
+        _url = QStringLiteral("http://127.0.0.1:8080");
+        endpoint = QStringLiteral("http://127.0.0.1:8080/pos/messagebroker/amf");
+        endpointCenter = messageEndpoint = fileServiceURL = std::nullopt;
+        requestTimeout = 600;
+        maxRequestTimeout = 600;
+    }
+
 private:
     static inline MaybeText _url = QStringLiteral("http://127.0.0.1:8080");
 };

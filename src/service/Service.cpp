@@ -227,6 +227,7 @@ void Service::resetForTests()
     userDto.reset();
     session_invalid = true;
     sendObserver = nullptr;
+    RemoteConn::resetForTests();
 }
 
 } // namespace orvalen::service

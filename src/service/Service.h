@@ -83,7 +83,7 @@ public:
     static inline SendObserver sendObserver;
 
     // Back to the state of a fresh start (tests): no channel set, record or lock, the
-    // session marked invalid, the busy count at 0.
+    // session marked invalid, the busy count at 0, RemoteConn's compiled addresses.
     static void resetForTests();
 
 private:

@@ -15,6 +15,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Scheduler.h"
 #include "platform/json/Json.h"
+#include "platform/log/Trace.h"
+#include "dto/LoginAppDto.h"
 #include "support/AmfTestEndpoint.h"
 #include "support/QtPrint.h"
 
@@ -408,4 +410,43 @@ TEST_F(ServiceTest, StatisticsModeMarksRequestsAndCountsEachOperation)
     EXPECT_GT(record->response(), 0);
     EXPECT_EQ(stats.pendingCount(), 0);
     EXPECT_EQ(stats.request(), record->request());
+}
+
+TEST_F(ServiceTest, StatisticsTraceMasksSecretsAmongTheArguments)
+{
+    auto& stats = service::ServiceAnalysis::getInstance();
+    stats.setDebuger(true);
+    Service::session_invalid = false;
+    QStringList traced;
+    platform::log::Trace::setEnabled(true);
+    platform::log::Trace::setSink([&](const QString& line) { traced << line; });
+    auto login = dto::LoginAppDto::create();
+    login->setToken(QStringLiteral("TOK-SECRET-1"));
+    login->setMac(QStringLiteral("00155D0A4B7C"));
+    Service::userDto = session(QStringLiteral("2"));
+    make("a")->call(QStringLiteral("loginAppById"),
+                    {Value(std::static_pointer_cast<platform::core::TypedObject>(login)),
+                     Value::object({{QStringLiteral("password"), Value("PW-SECRET-2")}})});
+    ASSERT_TRUE(waitFor("a:result:loginAppById"));
+    platform::log::Trace::setSink(nullptr);
+    platform::log::Trace::setEnabled(false);
+    ASSERT_FALSE(traced.filter(QStringLiteral("发送  请求:")).isEmpty());
+    ASSERT_FALSE(traced.filter(QStringLiteral("00155D0A4B7C")).isEmpty());  // the arguments are there
+    for (const QString& line : traced) {
+        EXPECT_FALSE(line.contains(QStringLiteral("TOK-SECRET-1"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("PW-SECRET-2"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("pos!a,pos!b"))) << line.toStdString();  // nor the session header
+    }
+}
+
+TEST(ServiceAnalysis, IsASingleton)
+{
+    service::ServiceAnalysis::getInstance();
+    try {
+        service::ServiceAnalysis second;
+        FAIL() << "a second instance was made";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "SINGLETON_EXCEPTION");
+    }
+    EXPECT_FALSE(service::ServiceAnalysis::getInstance().isDebuger());  // a build without "@" in its description
 }
