@@ -21,6 +21,22 @@ FacadeState& state()
 
 IUserManagerContainer* box() { return state().container.get(); }
 
+// Every facade operation forwards to the installed container; without one (after
+// clearUserManager) a getter answers none and a setter does nothing.
+template <class R>
+R ask(R (IUserManagerContainer::*getter)() const)
+{
+    auto* c = box();
+    return c ? (c->*getter)() : R();
+}
+
+template <class T, class V>
+void tell(void (IUserManagerContainer::*setter)(T), V&& value)
+{
+    if (auto* c = box())
+        (c->*setter)(std::forward<V>(value));
+}
+
 } // namespace
 
 UserManager::UserManager() { throw std::runtime_error("Can't new an UserManager instance!"); }
@@ -71,310 +87,106 @@ void UserManager::resetForTests()
     state().currentDate.reset();
 }
 
-MaybeText UserManager::getToken()
-{
-    auto* c = box();
-    return c ? c->getToken() : MaybeText();
-}
+MaybeText UserManager::getToken() { return ask(&IUserManagerContainer::getToken); }
 
-MaybeText UserManager::getAppId()
-{
-    auto* c = box();
-    return c ? c->getAppId() : MaybeText();
-}
+MaybeText UserManager::getAppId() { return ask(&IUserManagerContainer::getAppId); }
 
-MaybeText UserManager::getAppCode()
-{
-    auto* c = box();
-    return c ? c->getAppCode() : MaybeText();
-}
+MaybeText UserManager::getAppCode() { return ask(&IUserManagerContainer::getAppCode); }
 
-MaybeText UserManager::getAppDescript()
-{
-    auto* c = box();
-    return c ? c->getAppDescript() : MaybeText();
-}
+MaybeText UserManager::getAppDescript() { return ask(&IUserManagerContainer::getAppDescript); }
 
-MaybeText UserManager::getWorkStationId()
-{
-    auto* c = box();
-    return c ? c->getWorkStationId() : MaybeText();
-}
+MaybeText UserManager::getWorkStationId() { return ask(&IUserManagerContainer::getWorkStationId); }
 
-MaybeText UserManager::getWorkStationCode()
-{
-    auto* c = box();
-    return c ? c->getWorkStationCode() : MaybeText();
-}
+MaybeText UserManager::getWorkStationCode() { return ask(&IUserManagerContainer::getWorkStationCode); }
 
-MaybeText UserManager::getWorkStationDescript()
-{
-    auto* c = box();
-    return c ? c->getWorkStationDescript() : MaybeText();
-}
+MaybeText UserManager::getWorkStationDescript() { return ask(&IUserManagerContainer::getWorkStationDescript); }
 
-MaybeText UserManager::getWorkStationDescriptEn()
-{
-    auto* c = box();
-    return c ? c->getWorkStationDescriptEn() : MaybeText();
-}
+MaybeText UserManager::getWorkStationDescriptEn() { return ask(&IUserManagerContainer::getWorkStationDescriptEn); }
 
-MaybeText UserManager::getHotelGroupId()
-{
-    auto* c = box();
-    return c ? c->getHotelGroupId() : MaybeText();
-}
+MaybeText UserManager::getHotelGroupId() { return ask(&IUserManagerContainer::getHotelGroupId); }
 
-MaybeText UserManager::getHotelGroupCode()
-{
-    auto* c = box();
-    return c ? c->getHotelGroupCode() : MaybeText();
-}
+MaybeText UserManager::getHotelGroupCode() { return ask(&IUserManagerContainer::getHotelGroupCode); }
 
-MaybeText UserManager::getHotelGroupDescript()
-{
-    auto* c = box();
-    return c ? c->getHotelGroupDescript() : MaybeText();
-}
+MaybeText UserManager::getHotelGroupDescript() { return ask(&IUserManagerContainer::getHotelGroupDescript); }
 
-MaybeText UserManager::getHotelGroupDescriptEn()
-{
-    auto* c = box();
-    return c ? c->getHotelGroupDescriptEn() : MaybeText();
-}
+MaybeText UserManager::getHotelGroupDescriptEn() { return ask(&IUserManagerContainer::getHotelGroupDescriptEn); }
 
-MaybeText UserManager::getHotelGroupDescriptShort()
-{
-    auto* c = box();
-    return c ? c->getHotelGroupDescriptShort() : MaybeText();
-}
+MaybeText UserManager::getHotelGroupDescriptShort() { return ask(&IUserManagerContainer::getHotelGroupDescriptShort); }
 
-MaybeText UserManager::getHotelGroupIsSingle()
-{
-    auto* c = box();
-    return c ? c->getHotelGroupIsSingle() : MaybeText();
-}
+MaybeText UserManager::getHotelGroupIsSingle() { return ask(&IUserManagerContainer::getHotelGroupIsSingle); }
 
-MaybeText UserManager::getHotelId()
-{
-    auto* c = box();
-    return c ? c->getHotelId() : MaybeText();
-}
+MaybeText UserManager::getHotelId() { return ask(&IUserManagerContainer::getHotelId); }
 
-MaybeText UserManager::getHotelCode()
-{
-    auto* c = box();
-    return c ? c->getHotelCode() : MaybeText();
-}
+MaybeText UserManager::getHotelCode() { return ask(&IUserManagerContainer::getHotelCode); }
 
-MaybeText UserManager::getHotelCityCode()
-{
-    auto* c = box();
-    return c ? c->getHotelCityCode() : MaybeText();
-}
+MaybeText UserManager::getHotelCityCode() { return ask(&IUserManagerContainer::getHotelCityCode); }
 
-MaybeText UserManager::getHotelDescript()
-{
-    auto* c = box();
-    return c ? c->getHotelDescript() : MaybeText();
-}
+MaybeText UserManager::getHotelDescript() { return ask(&IUserManagerContainer::getHotelDescript); }
 
-MaybeText UserManager::getHotelDescriptEn()
-{
-    auto* c = box();
-    return c ? c->getHotelDescriptEn() : MaybeText();
-}
+MaybeText UserManager::getHotelDescriptEn() { return ask(&IUserManagerContainer::getHotelDescriptEn); }
 
-MaybeText UserManager::getHotelDescriptShort()
-{
-    auto* c = box();
-    return c ? c->getHotelDescriptShort() : MaybeText();
-}
+MaybeText UserManager::getHotelDescriptShort() { return ask(&IUserManagerContainer::getHotelDescriptShort); }
 
-MaybeText UserManager::getHotelDistrictCode()
-{
-    auto* c = box();
-    return c ? c->getHotelDistrictCode() : MaybeText();
-}
+MaybeText UserManager::getHotelDistrictCode() { return ask(&IUserManagerContainer::getHotelDistrictCode); }
 
-MaybeText UserManager::getUserNameEn()
-{
-    auto* c = box();
-    return c ? c->getUserNameEn() : MaybeText();
-}
+MaybeText UserManager::getUserNameEn() { return ask(&IUserManagerContainer::getUserNameEn); }
 
-MaybeText UserManager::getUserName()
-{
-    auto* c = box();
-    return c ? c->getUserName() : MaybeText();
-}
+MaybeText UserManager::getUserName() { return ask(&IUserManagerContainer::getUserName); }
 
-MaybeText UserManager::getUserCode()
-{
-    auto* c = box();
-    return c ? c->getUserCode() : MaybeText();
-}
+MaybeText UserManager::getUserCode() { return ask(&IUserManagerContainer::getUserCode); }
 
-MaybeText UserManager::getUserPassword()
-{
-    auto* c = box();
-    return c ? c->getUserPassword() : MaybeText();
-}
+MaybeText UserManager::getUserPassword() { return ask(&IUserManagerContainer::getUserPassword); }
 
-MaybeText UserManager::getUserId()
-{
-    auto* c = box();
-    return c ? c->getUserId() : MaybeText();
-}
+MaybeText UserManager::getUserId() { return ask(&IUserManagerContainer::getUserId); }
 
-MaybeText UserManager::getCashier()
-{
-    auto* c = box();
-    return c ? c->getCashier() : MaybeText();
-}
+MaybeText UserManager::getCashier() { return ask(&IUserManagerContainer::getCashier); }
 
-MaybeText UserManager::getLoginType()
-{
-    auto* c = box();
-    return c ? c->getLoginType() : MaybeText();
-}
+MaybeText UserManager::getLoginType() { return ask(&IUserManagerContainer::getLoginType); }
 
-MaybeText UserManager::getBuildingStr()
-{
-    auto* c = box();
-    return c ? c->getBuildingStr() : MaybeText();
-}
+MaybeText UserManager::getBuildingStr() { return ask(&IUserManagerContainer::getBuildingStr); }
 
-MaybeText UserManager::getAppType()
-{
-    auto* c = box();
-    return c ? c->getAppType() : MaybeText();
-}
+MaybeText UserManager::getAppType() { return ask(&IUserManagerContainer::getAppType); }
 
-MaybeBytes UserManager::getHotelGroupLogo()
-{
-    auto* c = box();
-    return c ? c->getHotelGroupLogo() : MaybeBytes();
-}
+MaybeBytes UserManager::getHotelGroupLogo() { return ask(&IUserManagerContainer::getHotelGroupLogo); }
 
-MaybeBytes UserManager::getHotelLogo()
-{
-    auto* c = box();
-    return c ? c->getHotelLogo() : MaybeBytes();
-}
+MaybeBytes UserManager::getHotelLogo() { return ask(&IUserManagerContainer::getHotelLogo); }
 
-MaybeDate UserManager::getRunTimeClient()
-{
-    auto* c = box();
-    return c ? c->getRunTimeClient() : MaybeDate();
-}
+MaybeDate UserManager::getRunTimeClient() { return ask(&IUserManagerContainer::getRunTimeClient); }
 
-MaybeDate UserManager::getLoginTimeClient()
-{
-    auto* c = box();
-    return c ? c->getLoginTimeClient() : MaybeDate();
-}
+MaybeDate UserManager::getLoginTimeClient() { return ask(&IUserManagerContainer::getLoginTimeClient); }
 
-MaybeDate UserManager::getLoginTimeAppServer()
-{
-    auto* c = box();
-    return c ? c->getLoginTimeAppServer() : MaybeDate();
-}
+MaybeDate UserManager::getLoginTimeAppServer() { return ask(&IUserManagerContainer::getLoginTimeAppServer); }
 
-std::shared_ptr<WorkStation> UserManager::getWorkStation()
-{
-    auto* c = box();
-    return c ? c->getWorkStation() : nullptr;
-}
+std::shared_ptr<WorkStation> UserManager::getWorkStation() { return ask(&IUserManagerContainer::getWorkStation); }
 
-std::shared_ptr<User> UserManager::getUser()
-{
-    auto* c = box();
-    return c ? c->getUser() : nullptr;
-}
+std::shared_ptr<User> UserManager::getUser() { return ask(&IUserManagerContainer::getUser); }
 
-void UserManager::setToken(const MaybeText& value)
-{
-    if (auto* c = box())
-        c->setToken(value);
-}
+void UserManager::setToken(const MaybeText& value) { tell(&IUserManagerContainer::setToken, value); }
 
-void UserManager::setApp(std::shared_ptr<App> value)
-{
-    if (auto* c = box())
-        c->setApp(std::move(value));
-}
+void UserManager::setApp(std::shared_ptr<App> value) { tell(&IUserManagerContainer::setApp, std::move(value)); }
 
-void UserManager::setWorkStation(std::shared_ptr<WorkStation> value)
-{
-    if (auto* c = box())
-        c->setWorkStation(std::move(value));
-}
+void UserManager::setWorkStation(std::shared_ptr<WorkStation> value) { tell(&IUserManagerContainer::setWorkStation, std::move(value)); }
 
-void UserManager::setHotel(std::shared_ptr<Hotel> value)
-{
-    if (auto* c = box())
-        c->setHotel(std::move(value));
-}
+void UserManager::setHotel(std::shared_ptr<Hotel> value) { tell(&IUserManagerContainer::setHotel, std::move(value)); }
 
-void UserManager::setHotelGroup(std::shared_ptr<HotelGroup> value)
-{
-    if (auto* c = box())
-        c->setHotelGroup(std::move(value));
-}
+void UserManager::setHotelGroup(std::shared_ptr<HotelGroup> value) { tell(&IUserManagerContainer::setHotelGroup, std::move(value)); }
 
-void UserManager::setAuthCodeString(const MaybeText& value)
-{
-    if (auto* c = box())
-        c->setAuthCodeString(value);
-}
+void UserManager::setAuthCodeString(const MaybeText& value) { tell(&IUserManagerContainer::setAuthCodeString, value); }
 
-void UserManager::appendAuthCodeString(const QString& value)
-{
-    if (auto* c = box())
-        c->appendAuthCodeString(value);
-}
+void UserManager::appendAuthCodeString(const QString& value) { tell(&IUserManagerContainer::appendAuthCodeString, value); }
 
-void UserManager::setUser(std::shared_ptr<User> value)
-{
-    if (auto* c = box())
-        c->setUser(std::move(value));
-}
+void UserManager::setUser(std::shared_ptr<User> value) { tell(&IUserManagerContainer::setUser, std::move(value)); }
 
-void UserManager::setCashier(const MaybeText& value)
-{
-    if (auto* c = box())
-        c->setCashier(value);
-}
+void UserManager::setCashier(const MaybeText& value) { tell(&IUserManagerContainer::setCashier, value); }
 
-void UserManager::setLoginType(const MaybeText& value)
-{
-    if (auto* c = box())
-        c->setLoginType(value);
-}
+void UserManager::setLoginType(const MaybeText& value) { tell(&IUserManagerContainer::setLoginType, value); }
 
-void UserManager::setRunTimeClient(const MaybeDate& value)
-{
-    if (auto* c = box())
-        c->setRunTimeClient(value);
-}
+void UserManager::setRunTimeClient(const MaybeDate& value) { tell(&IUserManagerContainer::setRunTimeClient, value); }
 
-void UserManager::setLoginTimeClient(const MaybeDate& value)
-{
-    if (auto* c = box())
-        c->setLoginTimeClient(value);
-}
+void UserManager::setLoginTimeClient(const MaybeDate& value) { tell(&IUserManagerContainer::setLoginTimeClient, value); }
 
-void UserManager::setLoginTimeAppServer(const MaybeDate& value)
-{
-    if (auto* c = box())
-        c->setLoginTimeAppServer(value);
-}
+void UserManager::setLoginTimeAppServer(const MaybeDate& value) { tell(&IUserManagerContainer::setLoginTimeAppServer, value); }
 
-void UserManager::setBuildingStr(const MaybeText& value)
-{
-    if (auto* c = box())
-        c->setBuildingStr(value);
-}
+void UserManager::setBuildingStr(const MaybeText& value) { tell(&IUserManagerContainer::setBuildingStr, value); }
 
 } // namespace orvalen::service

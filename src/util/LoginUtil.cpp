@@ -49,19 +49,27 @@ LoginUtil::LoginUtil(const QString& appCode, const QString& usercode, const QStr
 
 LoginUtil::~LoginUtil() = default;
 
+// Answers reach the run only while this object lives: a screen may drop it mid-run.
+std::function<void(const service::Service::ResultEvent&)> LoginUtil::whileAlive(void (LoginUtil::*step)(const Value&))
+{
+    return [this, alive = _alive.watch(), step](const service::Service::ResultEvent& e) {
+        if (!alive.expired())
+            (this->*step)(e.result);
+    };
+}
+
+std::function<void(const platform::remoting::FaultEvent*)> LoginUtil::faultWhileAlive()
+{
+    return [this, alive = _alive.watch()](const platform::remoting::FaultEvent* e) {
+        if (!alive.expired())
+            failed(e);
+    };
+}
+
 void LoginUtil::startLogin()
 {
-    auto alive = _alive.watch();
-    service::LoginFacadeService::loginCenter(
-        _usercode, _password, _hotelCode, _loginType,
-        [this, alive](const service::Service::ResultEvent& e) {
-            if (!alive.expired())
-                centralAnswered(e.result);
-        },
-        [this, alive](const service::Service::FaultEvent* e) {
-            if (!alive.expired())
-                failed(e);
-        });
+    service::LoginFacadeService::loginCenter(_usercode, _password, _hotelCode, _loginType,
+                                             whileAlive(&LoginUtil::centralAnswered), faultWhileAlive());
 }
 
 void LoginUtil::centralAnswered(const Value& result)
@@ -105,17 +113,7 @@ void LoginUtil::applicationLogin()
         finish(false, nullptr, std::nullopt);
         return;
     }
-    auto alive = _alive.watch();
-    service::LoginFacadeService::loginAppById(
-        dto, _appCode,
-        [this, alive](const service::Service::ResultEvent& e) {
-            if (!alive.expired())
-                applicationAnswered(e.result);
-        },
-        [this, alive](const service::Service::FaultEvent* e) {
-            if (!alive.expired())
-                failed(e);
-        });
+    service::LoginFacadeService::loginAppById(dto, _appCode, whileAlive(&LoginUtil::applicationAnswered), faultWhileAlive());
 }
 
 void LoginUtil::applicationAnswered(const Value& result)

@@ -15,6 +15,7 @@
 #include "platform/core/MaybeText.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/remoting/FaultEvent.h"
+#include "platform/remoting/ResultEvent.h"
 #include "platform/util/AliveToken.h"
 
 #include <functional>
@@ -41,6 +42,8 @@ public:
     static inline std::function<QString()> deviceId;
 
 private:
+    std::function<void(const platform::remoting::ResultEvent&)> whileAlive(void (LoginUtil::*step)(const platform::core::Value&));
+    std::function<void(const platform::remoting::FaultEvent*)> faultWhileAlive();
     void centralAnswered(const platform::core::Value& result);
     void applicationLogin();
     void applicationAnswered(const platform::core::Value& result);
