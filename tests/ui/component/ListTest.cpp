@@ -10,6 +10,7 @@
 #include "ui/event/UIEvent.h"
 #include "ui/helper/SelectHelper.h"
 #include "ui/layout/ListVirtualLayout.h"
+#include "platform/core/TypedObject.h"
 #include "platform/events/MouseEvent.h"
 
 using namespace pexo;
@@ -29,6 +30,18 @@ public:
 };
 
 class OtherCell : public DefaultItemRenderer {};
+
+// A typed record with a name pair, one of them absent.
+class Dish : public platform::core::TypedObject {
+public:
+    QString className() const override { return QStringLiteral("test.Dish"); }
+    QStringList propertyNames() const override { return {"descript", "descriptEn"}; }
+    Value getProperty(const QString& name) const override
+    {
+        return name == "descript" ? Value(QString::fromUtf8("宫保鸡丁")) : Value::null();
+    }
+    bool setProperty(const QString&, const Value&) override { return false; }
+};
 
 layout::DataProvider items(std::initializer_list<Value> values) { return std::make_shared<QList<Value>>(values); }
 
@@ -129,6 +142,13 @@ TEST_F(ListTest, CellsShowTheItemsInTheWindowWithTheirLabelTexts)
     frame();
     EXPECT_EQ(cells()[0]->text(), "green tea");
     EXPECT_EQ(cells()[3]->text(), "plain");
+    // A record shows its field; an absent field shows nothing rather than a "null".
+    list->setDataProvider(items({Value(std::make_shared<Dish>())}));
+    frame();
+    EXPECT_EQ(cells()[0]->text(), QString::fromUtf8("宫保鸡丁"));
+    list->setLabelField(QStringLiteral("descriptEn"));
+    frame();
+    EXPECT_EQ(cells()[0]->text(), "");
 
     // The same provider again clears the selection and returns the list to its start.
     list->setDataProvider(numbered(20));
@@ -246,6 +266,30 @@ TEST_F(ListTest, TapsInMultipleSelection)
     EXPECT_EQ(selectedCells(), QList<qint32>({3, 5}));
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(list->selectedItems(), QList<Value>({Value("item 5"), Value("item 3")}));
+}
+
+TEST_F(ListTest, ADragOverTheCellsSelectsNothing)
+{
+    list->setDataProvider(numbered(20));
+    frame();
+    driver->press(100, 75);
+    for (int i = 1; i <= 4; ++i) {
+        clock.advance(20);
+        driver->move(100, 75 - 10 * i);
+    }
+    driver->release(100, 35);
+    for (int i = 0; i < 40; ++i) {
+        clock.advance(17);
+        frame();
+    }
+    EXPECT_GT(list->verticalScrollPosition(), 100) << "the drag scrolled";
+    EXPECT_EQ(list->selectedIndex(), -1);
+    EXPECT_EQ(changes, 0);
+    // The cells take taps again after the drag.
+    driver->click(100, 15);
+    frame();
+    EXPECT_GE(list->selectedIndex(), 0);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(ListTest, EmptyItemsRefuseTaps)
