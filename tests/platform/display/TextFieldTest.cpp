@@ -403,6 +403,63 @@ TEST(TextRender, HtmlSubsetOnPixels)
     EXPECT_EQ(entities->text(), QString::fromUtf8("a <b> & 中\nxy"));
 }
 
+// The longest run of dark pixels along one row: an underline spans its text, letters do not.
+static int longestDarkRow(const QImage& img, const QRect& area)
+{
+    int best = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int run = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            run = dark(img.pixelColor(x, y)) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
+TEST(TextRender, UnderlinesItalicsAndTheCompositionOnPixels)
+{
+    platform::core::FakeClock clock;
+    HeadlessStage h(300, 160, false);
+    std::vector<std::shared_ptr<TextField>> rows;
+    const char* html[] = {"<font size=\"16\">under lined</font>", "<font size=\"16\"><u>under lined</u></font>",
+                          "<font size=\"16\">a <u>b</u> c</font>", "<font size=\"16\"><i>under lined</i></font>"};
+    for (int i = 0; i < 4; ++i) {
+        auto f = std::make_shared<TextField>();
+        f->setWidth(300);
+        f->setHeight(30);
+        f->setY(i * 30);
+        f->setHtmlText(html[i]);
+        h.stage().addChild(f);
+        rows.push_back(f);
+    }
+    QImage img = h.render();
+    const int plain = longestDarkRow(img, QRect(0, 0, 300, 30));
+    const int underlined = longestDarkRow(img, QRect(0, 30, 300, 30));
+    EXPECT_LT(plain, 20);
+    EXPECT_GT(underlined, int(rows[1]->textWidth()) - 6);
+    // Underlining one word of several: a line as long as that word only.
+    const int oneWord = longestDarkRow(img, QRect(0, 60, 300, 30));
+    EXPECT_GT(oneWord, 5);
+    EXPECT_LT(oneWord, int(rows[2]->textWidth()) / 2);
+    // Italic leans: the same letters, drawn differently.
+    EXPECT_NE(img.copy(0, 0, 300, 30), img.copy(0, 90, 300, 30));
+    EXPECT_LT(longestDarkRow(img, QRect(0, 90, 300, 30)), 20);
+
+    // Text being composed is shown underlined until committed.
+    rows[0]->setType("input");
+    rows[0]->setText("");
+    h.stage().setFocus(rows[0].get());
+    h.inputMethodPreedit(QStringLiteral("nihao"));
+    img = h.render();
+    EXPECT_GT(longestDarkRow(img, QRect(0, 0, 300, 30)), int(rows[0]->textWidth()) - 6);
+    h.inputMethodCommit(QString::fromUtf8("你好"));
+    h.stage().setFocus(nullptr);
+    img = h.render();
+    EXPECT_LT(longestDarkRow(img, QRect(0, 0, 300, 30)), 20);
+    platform::core::Scheduler::instance().clear();
+}
+
 TEST(TextRender, ChineseTextInAColourAtAPlace)
 {
     HeadlessStage h(200, 100, false);
