@@ -1,6 +1,7 @@
 #include "EntityManager.h"
 
 #include "FilePathUtil.h"
+#include "SingleInstance.h"
 
 #include "entity/Record.h"
 
@@ -22,10 +23,6 @@ using platform::sql::NamedParams;
 
 namespace {
 
-bool g_constructing = false;
-
-QString param(const QString& field) { return QLatin1Char(':') + field; }
-
 QString printedName(const RecordDescriptor& d) { return QStringLiteral("[class %1]").arg(d.className()); }
 
 QString plainType(const FieldDescriptor& f)
@@ -43,22 +40,13 @@ QString plainType(const FieldDescriptor& f)
 
 EntityManager::EntityManager()
 {
-    if (!g_constructing)
+    if (!SingleInstance<EntityManager>::constructing())
         throw std::runtime_error("EntityManager is a singleton. Use EntityManager.getInstance() to obtain an instance of this class.");
 }
 
 EntityManager::~EntityManager() = default;
 
-EntityManager& EntityManager::getInstance()
-{
-    static EntityManager* instance = [] {
-        g_constructing = true;
-        auto* m = new EntityManager();  // lives as long as the application
-        g_constructing = false;
-        return m;
-    }();
-    return *instance;
-}
+EntityManager& EntityManager::getInstance() { return SingleInstance<EntityManager>::get(); }
 
 QString EntityManager::DB_PATH() { return FilePathUtil::getDBUrl(DB_NAME); }
 
@@ -176,12 +164,12 @@ void EntityManager::loadMetadata(const RecordDescriptor& desc, Table& t)
             t.idColumn.autoIncrement = false;  // no record of this system carries AutoIncrement
             defs << col + QLatin1Char(' ') + type + QStringLiteral(" PRIMARY KEY");
             insertCols << col;
-            insertParams << param(f->name);
+            insertParams << namedParam(f->name);
         } else {
             t.columns.push_back(Column{col, f->name, type});
             insertCols << col;
-            insertParams << param(f->name);
-            sets << col + QLatin1Char('=') + param(f->name);
+            insertParams << namedParam(f->name);
+            sets << col + QLatin1Char('=') + namedParam(f->name);
             defs << col + QLatin1Char(' ') + type;
         }
         // An added listOrder column takes the same INTEGER type as a new table's, so the
@@ -193,7 +181,7 @@ void EntityManager::loadMetadata(const RecordDescriptor& desc, Table& t)
         throw std::runtime_error((printedName(desc) + QStringLiteral(" has no Id property")).toStdString());
 
     const QString k = t.idColumn.name;
-    const QString kp = param(t.idColumn.field);
+    const QString kp = namedParam(t.idColumn.field);
     t.createSQL = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(t.name, defs.join(QLatin1Char(',')));
     t.insertSQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(t.name, insertCols.join(QLatin1Char(',')), insertParams.join(QLatin1Char(',')));
@@ -222,9 +210,9 @@ NamedParams EntityManager::allParams(const Table& t, const Record& record, bool 
     p.entries.reserve(t.columns.size() + 1);
     const RecordDescriptor& d = *t.descriptor;
     if (withKey)
-        p.set(param(t.idColumn.field), bindValue(*d.field(t.idColumn.field), record));
+        p.set(namedParam(t.idColumn.field), bindValue(*d.field(t.idColumn.field), record));
     for (const Column& c : t.columns)
-        p.set(param(c.field), bindValue(*d.field(c.field), record));
+        p.set(namedParam(c.field), bindValue(*d.field(c.field), record));
     return p;
 }
 
@@ -241,7 +229,7 @@ RecordPtr EntityManager::get(const RecordDescriptor& desc, const QString& id)
 {
     Table& t = const_cast<Table&>(loadClass(desc));
     Connection conn = sqlConnection();
-    const auto r = prepared(conn, t.getStmt, t.getSQL).run(NamedParams{{param(t.idColumn.field), Value(id)}});
+    const auto r = prepared(conn, t.getStmt, t.getSQL).run(NamedParams{{namedParam(t.idColumn.field), Value(id)}});
     if (r.rows.empty())
         return nullptr;
     if (r.rows.size() > 1)
@@ -284,7 +272,7 @@ int EntityManager::remove(Record& record)
     Table& t = const_cast<Table&>(loadClass(record.recordDescriptor()));
     Connection conn = sqlConnection();
     const Value key = bindValue(*t.descriptor->field(t.idColumn.field), record);
-    return prepared(conn, t.deleteStmt, t.deleteSQL).run(NamedParams{{param(t.idColumn.field), key}}).rowsAffected;
+    return prepared(conn, t.deleteStmt, t.deleteSQL).run(NamedParams{{namedParam(t.idColumn.field), key}}).rowsAffected;
 }
 
 RecordPtr EntityManager::typeObject(const platform::sql::Row& row, const Table& t) const

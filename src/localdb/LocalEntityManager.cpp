@@ -2,6 +2,7 @@
 
 #include "EntityManager.h"
 #include "FilePathUtil.h"
+#include "SingleInstance.h"
 
 #include "entity/Record.h"
 
@@ -19,8 +20,6 @@ using platform::sql::Connection;
 using platform::sql::NamedParams;
 
 namespace {
-bool g_constructing = false;
-QString param(const QString& field) { return QLatin1Char(':') + field; }
 
 // The key as a row number: a whole number above 0, from a number or a text of digits.
 qint64 keyNumber(const Value& v)
@@ -40,21 +39,12 @@ qint64 keyNumber(const Value& v)
 
 LocalEntityManager::LocalEntityManager()
 {
-    if (!g_constructing)
+    if (!SingleInstance<LocalEntityManager>::constructing())
         throw std::runtime_error(
             "LocalEntityManager is a singleton. Use LocalEntityManager.getInstance() to obtain an instance of this class.");
 }
 
-LocalEntityManager& LocalEntityManager::getInstance()
-{
-    static LocalEntityManager* instance = [] {
-        g_constructing = true;
-        auto* m = new LocalEntityManager();  // lives as long as the application
-        g_constructing = false;
-        return m;
-    }();
-    return *instance;
-}
+LocalEntityManager& LocalEntityManager::getInstance() { return SingleInstance<LocalEntityManager>::get(); }
 
 Connection LocalEntityManager::sqlConnection()
 {
@@ -114,14 +104,14 @@ const LocalEntityManager::Description& LocalEntityManager::describe(const Record
         }
         defs << f->name + QLatin1Char(' ') + columnType(*f);
         cols << f->name;
-        params << param(f->name);
-        sets << f->name + QLatin1Char('=') + param(f->name);
+        params << namedParam(f->name);
+        sets << f->name + QLatin1Char('=') + namedParam(f->name);
     }
     const QString t = d->table;
     d->createSQL = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(t, defs.join(QLatin1Char(',')));
     d->insertSQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, cols.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
-    d->updateSQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3=%4").arg(t, sets.join(QLatin1Char(',')), id->name, param(id->name));
-    d->deleteSQL = QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(t, id->name, param(id->name));
+    d->updateSQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3=%4").arg(t, sets.join(QLatin1Char(',')), id->name, namedParam(id->name));
+    d->deleteSQL = QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(t, id->name, namedParam(id->name));
     d->selectSQL = QStringLiteral("SELECT * FROM %1").arg(t);
     // The table first: the statements can only be prepared against it.
     conn.execute(d->createSQL);
@@ -183,9 +173,9 @@ qint64 LocalEntityManager::save(Record& record)
     NamedParams p;
     for (const auto& [field, column] : d.fields)
         if (field != d.identity.first)
-            p.set(param(field), EntityManager::bindValue(*desc.field(field), record));
+            p.set(namedParam(field), EntityManager::bindValue(*desc.field(field), record));
     if (key > 0) {
-        p.set(param(d.identity.first), Value(key));
+        p.set(namedParam(d.identity.first), Value(key));
         return d.update.run(p).rowsAffected;
     }
     const auto r = d.insert.run(p);
@@ -197,7 +187,7 @@ int LocalEntityManager::remove(Record& record)
 {
     Description& d = const_cast<Description&>(describe(record.recordDescriptor()));
     const qint64 key = keyNumber(record.getProperty(d.identity.first));
-    return d.del.run(NamedParams{{param(d.identity.first), Value(key)}}).rowsAffected;
+    return d.del.run(NamedParams{{namedParam(d.identity.first), Value(key)}}).rowsAffected;
 }
 
 } // namespace orvalen::localdb
