@@ -325,196 +325,156 @@ void ScrollHelper::dragVertical(double distance)
     dragVerticalScrollPosition(verticalScrollPositionOld - distance / scaleY());
 }
 
-void ScrollHelper::dragHorizontalScrollPosition(double position)
+// ---------------------------------------------------------------- one axis
+// The two axes work alike; each named step hands its axis to the shared one.
+
+double ScrollHelper::AxisValues::clampTarget(double target) const
 {
-    IScrollView* v = _scrollView.get();
-    if (!v || !std::isfinite(position))
-        return;
-    const double minimum = v->minHorizontalScrollPosition(), maximum = v->maxHorizontalScrollPosition();
-    if (position < minimum)
-        position -= (position - minimum) * elasticityRatio;
-    else if (position > maximum)
-        position -= (position - maximum) * elasticityRatio;
-    v->setHorizontalScrollPosition(position);
+    return std::clamp(target, minimum, std::max(minimum, maximum));
 }
 
-void ScrollHelper::dragVerticalScrollPosition(double position)
+ScrollHelper::AxisValues ScrollHelper::valuesOf(Axis axis) const
 {
     IScrollView* v = _scrollView.get();
-    if (!v || !std::isfinite(position))
-        return;
-    const double minimum = v->minVerticalScrollPosition(), maximum = v->maxVerticalScrollPosition();
-    if (position < minimum)
-        position -= (position - minimum) * elasticityRatio;
-    else if (position > maximum)
-        position -= (position - maximum) * elasticityRatio;
-    v->setVerticalScrollPosition(position);
+    if (axis == Axis::Horizontal)
+        return {v->horizontalScrollPosition(), v->minHorizontalScrollPosition(), v->maxHorizontalScrollPosition()};
+    return {v->verticalScrollPosition(), v->minVerticalScrollPosition(), v->maxVerticalScrollPosition()};
 }
 
-void ScrollHelper::throwHorizontal(double velocity)
+void ScrollHelper::setPosition(Axis axis, double position)
+{
+    IScrollView* v = _scrollView.get();
+    if (axis == Axis::Horizontal)
+        v->setHorizontalScrollPosition(position);
+    else
+        v->setVerticalScrollPosition(position);
+}
+
+void ScrollHelper::dragAxisTo(Axis axis, double position)
+{
+    if (!_scrollView.get() || !std::isfinite(position))
+        return;
+    const AxisValues a = valuesOf(axis);
+    if (position < a.minimum)
+        position -= (position - a.minimum) * elasticityRatio;
+    else if (position > a.maximum)
+        position -= (position - a.maximum) * elasticityRatio;
+    setPosition(axis, position);
+}
+
+void ScrollHelper::throwAxis(Axis axis, double velocity)
 {
     IScrollView* v = _scrollView.get();
     if (!v)
         return;
-    velocity /= scaleX();
-    horizontalScrollPositionOld = v->horizontalScrollPosition();
+    const bool horizontal = axis == Axis::Horizontal;
+    velocity /= horizontal ? scaleX() : scaleY();
+    double& kept = horizontal ? horizontalScrollPositionOld : verticalScrollPositionOld;
+    kept = valuesOf(axis).position;
     if (!(std::abs(velocity) > minVelocity)) {
-        finishHorizontalScrollPosition();
+        finishAxis(axis);
         return;
     }
     if (v->pageScrollEnabled()) {
-        const qint32 page = velocity > 0 ? mouseDownHorizontalPage - 1 : mouseDownHorizontalPage + 1;
-        if (page > horizontalMaxPage)
+        const qint32 downPage = horizontal ? mouseDownHorizontalPage : mouseDownVerticalPage;
+        const qint32 maxPage = horizontal ? horizontalMaxPage : verticalMaxPage;
+        const qint32 page = velocity > 0 ? downPage - 1 : downPage + 1;
+        if (page > maxPage)
             dispatchOnView(DragEvent::PAGE_END);
         else if (page < 1)
             dispatchOnView(DragEvent::PAGE_BEGIN);
         else
-            throwHorizontalScrollPosition(page * v->minHorizontalScrollPosition(), pageDuration, pageEase);
+            throwAxisTo(axis, page * valuesOf(axis).minimum, pageDuration, pageEase);
         return;
     }
-    throwHorizontalScrollPosition(horizontalScrollPositionOld + getThrowDistance(velocity), getThrowDuration(velocity),
-                                  throwEase);
+    throwAxisTo(axis, kept + getThrowDistance(velocity), getThrowDuration(velocity), throwEase);
 }
 
-void ScrollHelper::throwVertical(double velocity)
+void ScrollHelper::throwAxisTo(Axis axis, double position, double duration, std::shared_ptr<const IEase> ease)
 {
-    IScrollView* v = _scrollView.get();
-    if (!v)
+    if (!_scrollView.get())
         return;
-    velocity /= scaleY();
-    verticalScrollPositionOld = v->verticalScrollPosition();
-    if (!(std::abs(velocity) > minVelocity)) {
-        finishVerticalScrollPosition();
+    const AxisValues a = valuesOf(axis);
+    if (a.position < a.minimum || a.position > a.maximum) {
+        finishAxis(axis);
         return;
     }
-    if (v->pageScrollEnabled()) {
-        const qint32 page = velocity > 0 ? mouseDownVerticalPage - 1 : mouseDownVerticalPage + 1;
-        if (page > verticalMaxPage)
-            dispatchOnView(DragEvent::PAGE_END);
-        else if (page < 1)
-            dispatchOnView(DragEvent::PAGE_BEGIN);
-        else
-            throwVerticalScrollPosition(page * v->minVerticalScrollPosition(), pageDuration, pageEase);
+    if (!std::isfinite(position))
         return;
+    const bool horizontal = axis == Axis::Horizontal;
+    std::shared_ptr<Animation>& tween = horizontal ? horizontalScrollThrowTween : verticalScrollThrowTween;
+    if (!tween) {
+        tween = makeTween(duration, ease);
+        tween->addEventListener(AnimationEvent::COMPLETE, weak_from_this(), [this, horizontal](Event& e) {
+            if (horizontal)
+                finishThrowHorizontalScrollPosition(e);
+            else
+                finishThrowVerticalScrollPosition(e);
+        });
     }
-    throwVerticalScrollPosition(verticalScrollPositionOld + getThrowDistance(velocity), getThrowDuration(velocity),
-                                throwEase);
+    tween->stop();
+    tween->clear();
+    tween->setDuration(duration);
+    tween->setEase(std::move(ease));
+    tween->add(horizontal ? kHorizontal : kVertical, a.clampTarget(position));
+    tween->start();
 }
+
+void ScrollHelper::finishAxis(Axis axis)
+{
+    if (!_scrollView.get())
+        return;
+    const AxisValues a = valuesOf(axis);
+    double goal;
+    if (a.position < a.minimum)
+        goal = a.minimum;
+    else if (a.position > a.maximum)
+        goal = a.maximum;
+    else
+        return;
+    const bool horizontal = axis == Axis::Horizontal;
+    // Only a return from well past the top asks for a refresh.
+    if (!horizontal && a.position < a.minimum && a.position < a.minimum * dragRefreshRation)
+        needDispatchDragRefreshEvent = true;
+    std::shared_ptr<Animation>& tween = horizontal ? horizontalScrollFinishTween : verticalScrollFinishTween;
+    if (!tween) {
+        tween = makeTween(elasticityDuration, elasticityEase);
+        if (!horizontal)
+            tween->addEventListener(AnimationEvent::COMPLETE, weak_from_this(),
+                                    [this](Event& e) { verticalScrollFinishTween_completeHandler(e); });
+    }
+    // The tween starts from the position at its first frame.
+    tween->stop();
+    tween->clear();
+    tween->add(horizontal ? kHorizontal : kVertical, goal);
+    tween->start();
+}
+
+void ScrollHelper::dragHorizontalScrollPosition(double position) { dragAxisTo(Axis::Horizontal, position); }
+void ScrollHelper::dragVerticalScrollPosition(double position) { dragAxisTo(Axis::Vertical, position); }
+void ScrollHelper::throwHorizontal(double velocity) { throwAxis(Axis::Horizontal, velocity); }
+void ScrollHelper::throwVertical(double velocity) { throwAxis(Axis::Vertical, velocity); }
+
+void ScrollHelper::throwHorizontalScrollPosition(double position, double duration, std::shared_ptr<const IEase> ease)
+{
+    throwAxisTo(Axis::Horizontal, position, duration, std::move(ease));
+}
+
+void ScrollHelper::throwVerticalScrollPosition(double position, double duration, std::shared_ptr<const IEase> ease)
+{
+    throwAxisTo(Axis::Vertical, position, duration, std::move(ease));
+}
+
+void ScrollHelper::finishThrowHorizontalScrollPosition(Event&) { finishHorizontalScrollPosition(); }
+void ScrollHelper::finishThrowVerticalScrollPosition(Event&) { finishVerticalScrollPosition(); }
+void ScrollHelper::finishHorizontalScrollPosition() { finishAxis(Axis::Horizontal); }
+void ScrollHelper::finishVerticalScrollPosition() { finishAxis(Axis::Vertical); }
 
 std::shared_ptr<Animation> ScrollHelper::makeTween(double duration, std::shared_ptr<const IEase> ease)
 {
     IScrollView* v = _scrollView.get();
     auto target = std::dynamic_pointer_cast<animation::IAnimatable>(v->asComponent()->sharedFromThis());
     return std::make_shared<Animation>(target, duration, std::move(ease));
-}
-
-void ScrollHelper::tweenTo(const std::shared_ptr<Animation>& tween, const QString& property, double target)
-{
-    // The tween starts from the position at its first frame.
-    tween->stop();
-    tween->clear();
-    tween->add(property, target);
-    tween->start();
-}
-
-void ScrollHelper::throwHorizontalScrollPosition(double position, double duration, std::shared_ptr<const IEase> ease)
-{
-    IScrollView* v = _scrollView.get();
-    if (!v)
-        return;
-    const double current = v->horizontalScrollPosition();
-    const double minimum = v->minHorizontalScrollPosition(), maximum = v->maxHorizontalScrollPosition();
-    if (current < minimum || current > maximum) {
-        finishHorizontalScrollPosition();
-        return;
-    }
-    if (!std::isfinite(position))
-        return;
-    position = std::clamp(position, minimum, std::max(minimum, maximum));
-    if (!horizontalScrollThrowTween) {
-        horizontalScrollThrowTween = makeTween(duration, ease);
-        horizontalScrollThrowTween->addEventListener(AnimationEvent::COMPLETE, weak_from_this(),
-                                                     [this](Event& e) { finishThrowHorizontalScrollPosition(e); });
-    }
-    horizontalScrollThrowTween->stop();
-    horizontalScrollThrowTween->clear();
-    horizontalScrollThrowTween->setDuration(duration);
-    horizontalScrollThrowTween->setEase(std::move(ease));
-    horizontalScrollThrowTween->add(kHorizontal, position);
-    horizontalScrollThrowTween->start();
-}
-
-void ScrollHelper::throwVerticalScrollPosition(double position, double duration, std::shared_ptr<const IEase> ease)
-{
-    IScrollView* v = _scrollView.get();
-    if (!v)
-        return;
-    const double current = v->verticalScrollPosition();
-    const double minimum = v->minVerticalScrollPosition(), maximum = v->maxVerticalScrollPosition();
-    if (current < minimum || current > maximum) {
-        finishVerticalScrollPosition();
-        return;
-    }
-    if (!std::isfinite(position))
-        return;
-    position = std::clamp(position, minimum, std::max(minimum, maximum));
-    if (!verticalScrollThrowTween) {
-        verticalScrollThrowTween = makeTween(duration, ease);
-        verticalScrollThrowTween->addEventListener(AnimationEvent::COMPLETE, weak_from_this(),
-                                                   [this](Event& e) { finishThrowVerticalScrollPosition(e); });
-    }
-    verticalScrollThrowTween->stop();
-    verticalScrollThrowTween->clear();
-    verticalScrollThrowTween->setDuration(duration);
-    verticalScrollThrowTween->setEase(std::move(ease));
-    verticalScrollThrowTween->add(kVertical, position);
-    verticalScrollThrowTween->start();
-}
-
-void ScrollHelper::finishThrowHorizontalScrollPosition(Event&) { finishHorizontalScrollPosition(); }
-void ScrollHelper::finishThrowVerticalScrollPosition(Event&) { finishVerticalScrollPosition(); }
-
-void ScrollHelper::finishHorizontalScrollPosition()
-{
-    IScrollView* v = _scrollView.get();
-    if (!v)
-        return;
-    const double position = v->horizontalScrollPosition();
-    double goal;
-    if (position < v->minHorizontalScrollPosition())
-        goal = v->minHorizontalScrollPosition();
-    else if (position > v->maxHorizontalScrollPosition())
-        goal = v->maxHorizontalScrollPosition();
-    else
-        return;
-    if (!horizontalScrollFinishTween)
-        horizontalScrollFinishTween = makeTween(elasticityDuration, elasticityEase);
-    tweenTo(horizontalScrollFinishTween, kHorizontal, goal);
-}
-
-void ScrollHelper::finishVerticalScrollPosition()
-{
-    IScrollView* v = _scrollView.get();
-    if (!v)
-        return;
-    const double position = v->verticalScrollPosition();
-    const double minimum = v->minVerticalScrollPosition();
-    double goal;
-    if (position < minimum)
-        goal = minimum;
-    else if (position > v->maxVerticalScrollPosition())
-        goal = v->maxVerticalScrollPosition();
-    else
-        return;
-    if (position < minimum && position < minimum * dragRefreshRation)
-        needDispatchDragRefreshEvent = true;
-    if (!verticalScrollFinishTween) {
-        verticalScrollFinishTween = makeTween(elasticityDuration, elasticityEase);
-        verticalScrollFinishTween->addEventListener(AnimationEvent::COMPLETE, weak_from_this(), [this](Event& e) {
-            verticalScrollFinishTween_completeHandler(e);
-        });
-    }
-    tweenTo(verticalScrollFinishTween, kVertical, goal);
 }
 
 void ScrollHelper::verticalScrollFinishTween_completeHandler(Event&)

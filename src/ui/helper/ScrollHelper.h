@@ -106,7 +106,19 @@ private:
     double scaleY() const;
     void dispatchOnView(const QString& type);
     std::shared_ptr<animation::Animation> makeTween(double duration, std::shared_ptr<const animation::IEase> ease);
-    void tweenTo(const std::shared_ptr<animation::Animation>& tween, const QString& property, double target);
+
+    // The steps both axes share.
+    enum class Axis { Horizontal, Vertical };
+    struct AxisValues {
+        double position, minimum, maximum;
+        double clampTarget(double target) const;
+    };
+    AxisValues valuesOf(Axis axis) const;
+    void setPosition(Axis axis, double position);
+    void dragAxisTo(Axis axis, double position);
+    void throwAxis(Axis axis, double velocity);
+    void throwAxisTo(Axis axis, double position, double duration, std::shared_ptr<const animation::IEase> ease);
+    void finishAxis(Axis axis);
 
     core::InterfaceRef<component::IScrollView> _scrollView;
     // The view the press listener sits on (it may differ from the current view after a swap).
