@@ -1,5 +1,7 @@
 #include "Record.h"
 
+#include <algorithm>
+
 namespace orvalen::entity {
 
 Record::~Record() = default;
@@ -18,6 +20,23 @@ bool Record::setProperty(const QString& name, const Value& value)
 {
     const FieldDescriptor* f = recordDescriptor().field(name);
     return f && f->set(*this, value);
+}
+
+int Record::propertyIndex(const QString& name) const
+{
+    const RecordDescriptor& d = recordDescriptor();
+    const FieldDescriptor* f = d.field(name);
+    if (!f)
+        return -1;
+    const auto& all = d.fields();
+    const auto it = std::find(all.begin(), all.end(), f);
+    return it == all.end() ? -1 : int(it - all.begin());
+}
+
+bool Record::setPropertyAt(int index, Value value)
+{
+    const auto& all = recordDescriptor().fields();
+    return index >= 0 && size_t(index) < all.size() && all[size_t(index)]->set(*this, value);
 }
 
 std::shared_ptr<Record> Record::cloneRecord() const

@@ -69,6 +69,9 @@ public:
     QStringList propertyNames() const override;
     Value getProperty(const QString& name) const override;
     bool setProperty(const QString& name, const Value& value) override;
+    // By position in propertyNames(), for decoders that fill many records of one class.
+    int propertyIndex(const QString& name) const override;
+    bool setPropertyAt(int index, Value value) override;
 
     // A new record of the same class whose fields hold equal values; nested records, lists
     // and the composites of "any" fields are copied too.
