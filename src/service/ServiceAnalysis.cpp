@@ -101,6 +101,10 @@ void ServiceAnalysis::invokeHandler(const platform::remoting::InvokeEvent& event
     record->setCount(record->count() + 1);
     record->setRequest(record->request() + double(size));
     const auto* handle = event.token.get();
+    // A handle whose call was never answered and is gone may share its address with this one.
+    auto known = _pending.find(handle);
+    if (known != _pending.end() && known->second.first.expired())
+        _pending.erase(known);
     if (!_pending.count(handle))
         _pending[handle] = {event.token, platform::core::Clock::monotonic()};
 
