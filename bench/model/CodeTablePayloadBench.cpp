@@ -1,0 +1,104 @@
+// A code table as it arrives after login: a zlib-compressed ArrayCollection of 10,000 dish
+// records with every text field filled, inflated and decoded into the domain model's own
+// records (registered under their wire names), and the way back.
+#include "entity/PosPluAll.h"
+#include "entity/RecordCatalog.h"
+#include "platform/amf/Amf3Decoder.h"
+#include "platform/amf/Amf3Encoder.h"
+#include "platform/amf/Zlib.h"
+#include "platform/runtime/ApplicationRuntime.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace platform;
+using core::Value;
+using orvalen::entity::PosPluAll;
+
+namespace {
+
+constexpr int RecordCount = 10000;
+
+QString fieldText(int r, int f, const QString& name)
+{
+    if (name == QLatin1String("id"))
+        return QStringLiteral("%1").arg(quint64(r) * 2654435761u, 32, 16, QLatin1Char('0')).toUpper();
+    if (name == QLatin1String("hotelGroupId"))
+        return QStringLiteral("1");
+    if (name == QLatin1String("hotelId"))
+        return QStringLiteral("%1").arg(r % 3 + 1);
+    if (name == QLatin1String("code"))
+        return QStringLiteral("P%1").arg(r, 6, 10, QLatin1Char('0'));
+    if (name == QLatin1String("descript"))
+        return QStringLiteral("招牌菜品第%1号").arg(r);
+    if (name == QLatin1String("descriptEn"))
+        return QStringLiteral("Signature dish no. %1").arg(r);
+    if (name.startsWith(QLatin1String("price")) || name.endsWith(QLatin1String("Price")))
+        return QStringLiteral("%1.%2").arg(10 + (r * (f + 3)) % 300).arg((r * f) % 100, 2, 10, QLatin1Char('0'));
+    if (name == QLatin1String("flag"))
+        return QStringLiteral("00%1000000000000").arg(r % 2);
+    // Most remaining fields carry short, partly repeating codes and texts.
+    return (f % 4 == 0) ? QStringLiteral("%1").arg(r % 50) : QStringLiteral("t%1 dish %2").arg(f).arg(r);
+}
+
+struct Payload {
+    Value collection;
+    QByteArray amf;
+    QByteArray compressed;
+    int fields = 0;
+};
+
+const Payload& payload()
+{
+    static const Payload p = [] {
+        // The application's heap policy, as set at start-up.
+        runtime::ApplicationRuntime::keepFreedHeap();
+        orvalen::entity::RecordCatalog::registerWireClasses();
+        Payload x;
+        auto list = std::make_shared<core::Array>();
+        list->kind = core::Array::Kind::Collection;
+        for (int r = 0; r < RecordCount; ++r) {
+            auto d = std::make_shared<PosPluAll>();
+            const QStringList names = d->propertyNames();
+            x.fields = int(names.size());
+            for (int f = 0; f < names.size(); ++f)
+                d->setProperty(names[f], Value(fieldText(r, f, names[f])));  // non-text fields refuse a text and stay as they are
+            list->dense.emplace_back(std::move(d));
+        }
+        x.collection = Value(list);
+        x.amf = *amf::Amf3Encoder::encode(x.collection);
+        x.compressed = amf::Zlib::deflate(x.amf);
+        return x;
+    }();
+    return p;
+}
+
+void BM_InflateAndDecodeRecords(benchmark::State& state)
+{
+    const Payload& p = payload();
+    for (auto _ : state) {
+        auto raw = amf::Zlib::inflate(p.compressed);
+        auto v = amf::Amf3Decoder::decode(*raw);
+        if (!v || v->asArray()->dense.size() != RecordCount || !std::dynamic_pointer_cast<PosPluAll>(v->asArray()->dense[0].asTyped()))
+            state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(v);
+        state.PauseTiming();
+        v = {};
+        state.ResumeTiming();
+    }
+    state.counters["fields"] = p.fields;
+    state.counters["amf_bytes"] = double(p.amf.size());
+    state.counters["zlib_bytes"] = double(p.compressed.size());
+}
+
+void BM_EncodeRecords(benchmark::State& state)
+{
+    const Payload& p = payload();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(amf::Amf3Encoder::encode(p.collection));
+}
+
+} // namespace
+
+BENCHMARK(BM_InflateAndDecodeRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
