@@ -53,7 +53,9 @@ const QString BY_ORDER = QStringLiteral(" ORDER BY a.listOrder, a.code");
 
 // The dish query's head: every dish column and, with the count, uidNumber: the dishes in use
 // of the hotel whose uidCode is the row's code. The count is one grouped pass joined on the
-// code rather than a count per row, which stays fast on a large menu.
+// code rather than a count per row, which stays fast on a large menu. The empty uidCode of
+// the plain dishes names no head and is left out of the grouping (most of a menu): a dish
+// without a code heads no group.
 SQLHelper dishes(bool withCount)
 {
     SQLHelper sh(QStringLiteral("SELECT a.*"));
@@ -61,7 +63,7 @@ SQLHelper dishes(bool withCount)
         sh.appendSql(QStringLiteral(", coalesce(v.n, 0) as uidNumber FROM PosPluAll a LEFT JOIN "
                                     "(SELECT u.uidCode as uidCode, count(*) as n FROM PosPluAll u WHERE "));
         scope(sh, QStringLiteral("u"));
-        sh.appendSql(QStringLiteral(" and u.isHalt = 'F' GROUP BY u.uidCode) v ON v.uidCode = a.code"));
+        sh.appendSql(QStringLiteral(" and u.isHalt = 'F' and u.uidCode <> '' GROUP BY u.uidCode) v ON v.uidCode = a.code"));
     } else {
         sh.appendSql(QStringLiteral(" FROM PosPluAll a"));
     }
