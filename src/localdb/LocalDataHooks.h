@@ -1,8 +1,9 @@
 #pragma once
 // Connects the local data to the layers below that ask for it through hooks: the language
 // header of every remote call from the application globals, the interface-server address
-// lookup from the settings store and the system options, and the synchronisation's remote
-// source. Start-up calls install() once; calling it again changes nothing.
+// lookup from the settings store and the system options, the synchronisation's remote
+// source, the configuration's server-address database, the login's device id and the rights
+// checks' queries on the cache. Start-up calls install() once; calling it again changes nothing.
 namespace orvalen::localdb {
 
 class LocalDataHooks {
