@@ -228,6 +228,8 @@ protected:
         server = std::make_unique<AmfTestEndpoint>([](const Request& r) {
             if (r.isPing())
                 return AmfTestEndpoint::pingAck(r);
+            if (r.operation() == QLatin1String("ok"))
+                return AmfTestEndpoint::result(r, Value("fine"));
             if (r.operation() == QLatin1String("invalid"))
                 return AmfTestEndpoint::fault(r, QStringLiteral("Server.Processing"), QStringLiteral("s"), QStringLiteral("SESSION_INVALID"));
             return AmfTestEndpoint::fault(r, QStringLiteral("Server.Processing"), QStringLiteral("boom"), QString());
@@ -262,6 +264,41 @@ TEST_F(ExceptUtilCallTest, SessionInvalidIsMarkedBeforeTheCallersCallback)
     // The error display listens first (it was started before the test's own listener).
     EXPECT_EQ(log, QStringList({"popTimeOutWnd", "CLIENT_SESSION_INVALID", "service_error", "service_error_log",
                                 "callback:SESSION_INVALID"}));
+}
+
+TEST_F(ExceptUtilCallTest, IdleLockMarksTheSessionInvalidUntilTheReconnect)
+{
+    logIn();
+    auto call = [&](const QString& name, bool forced = false) {
+        auto s = Service::create(QStringLiteral("posTableFacade"),
+                                 [this, name](const Service::ResultEvent&) { log << name + ":ok"; },
+                                 [this, name](const Service::FaultEvent* e) { log << name + (e ? ":fault:" + e->faultDetail : ":refused"); });
+        s->isForceSend = forced;
+        s->call(QStringLiteral("ok"));
+    };
+    call("first");
+    ASSERT_TRUE(waitFor("first:ok"));
+    clock.advance(Service::LOCK_MS + 1);
+    log.clear();
+    call("late");
+    EXPECT_EQ(log, QStringList({"popTimeOutWnd", "CLIENT_SESSION_INVALID", "service_error", "service_error_log",
+                                "late:fault:SESSION_INVALID"}));
+    EXPECT_TRUE(Service::session_invalid);
+    EXPECT_TRUE(shown.isEmpty());  // an invalid session is never shown as an error
+
+    // The main view's reconnect: the session record kept across clearChannelSet, then a forced
+    // reset whose answer makes the session valid again.
+    auto kept = Service::userDto;
+    Service::clearChannelSet();
+    Service::userDto = kept;
+    log.clear();
+    call("unforced");  // past the lock now, but the session gate still holds it back
+    EXPECT_EQ(log, QStringList({"unforced:refused"}));
+    call("reset", true);
+    ASSERT_TRUE(waitFor("reset:ok"));
+    Service::session_invalid = false;
+    call("after");
+    ASSERT_TRUE(waitFor("after:ok"));
 }
 
 TEST_F(ExceptUtilCallTest, ShownFaultEndsTheFaultHandling)
