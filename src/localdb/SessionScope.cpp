@@ -1,6 +1,7 @@
 #include "SessionScope.h"
 
 #include "service/UserManager.h"
+#include "util/LoadConfig.h"
 
 namespace orvalen::localdb {
 
@@ -35,8 +36,11 @@ std::optional<QDateTime> SessionScope::bizDate()
     return providers().bizDate ? providers().bizDate() : service::UserManager::bizDate();
 }
 
-bool SessionScope::isTrain() { return providers().isTrain ? providers().isTrain() : false; }
+bool SessionScope::isTrain() { return providers().isTrain ? providers().isTrain() : util::LoadConfig::isTrain; }
 
-QString SessionScope::updatePath() { return providers().updatePath ? providers().updatePath() : QString(); }
+QString SessionScope::updatePath()
+{
+    return providers().updatePath ? providers().updatePath() : util::LoadConfig::updateXMLPath.value_or(QString());
+}
 
 } // namespace orvalen::localdb

@@ -5,9 +5,8 @@
 // update path.
 //
 // The session's answers come from the session holder (UserManager, with its fixed values
-// before login); the configuration's from providers that the configuration loader installs.
-// A provider installed here takes the place of either (tests use them). Without one the
-// training switch is off and the update path is empty.
+// before login), the configuration's from the configuration loader (LoadConfig). A provider
+// installed here takes the place of either (tests use them).
 #include "platform/core/MaybeText.h"
 
 #include <QDateTime>

@@ -2,6 +2,7 @@
 #include "localdb/SessionScope.h"
 
 #include "service/UserManager.h"
+#include "util/LoadConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ TEST(SessionScope, AnswersComeFromTheSessionHolderUnlessReplaced)
     EXPECT_EQ(SessionScope::hotelGroupId(), UserManager::getHotelGroupId());
     EXPECT_EQ(SessionScope::hotelId(), UserManager::getHotelId());
     EXPECT_EQ(SessionScope::userCode(), UserManager::getUserCode());
-    EXPECT_FALSE(SessionScope::isTrain());
+    EXPECT_EQ(SessionScope::isTrain(), orvalen::util::LoadConfig::isTrain);
+    EXPECT_EQ(SessionScope::updatePath(), orvalen::util::LoadConfig::updateXMLPath.value_or(QString()));
     SessionScope::install({[] { return platform::core::MaybeText(QStringLiteral("G9")); }, nullptr, nullptr, nullptr,
                            [] { return true; }, nullptr});
     EXPECT_EQ(SessionScope::hotelGroupId(), platform::core::MaybeText(QStringLiteral("G9")));
