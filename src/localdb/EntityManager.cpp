@@ -124,6 +124,16 @@ const Table& EntityManager::loadClass(const RecordDescriptor& desc)
 
 void EntityManager::drop(const RecordDescriptor& desc) { _tables.remove(&desc); }
 
+void EntityManager::ensureIndex(const RecordDescriptor& desc, const QString& key, const QString& columns)
+{
+    Table& t = const_cast<Table&>(loadClass(desc));
+    const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2 ON %1(%3)").arg(t.name, key, columns);
+    if (t.queryIndexSQLs.contains(sql))
+        return;
+    sqlConnection().execute(sql);
+    t.queryIndexSQLs << sql;
+}
+
 void EntityManager::loadMetadata(const RecordDescriptor& desc, Table& t)
 {
     Connection conn = sqlConnection();

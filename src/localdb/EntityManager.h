@@ -49,6 +49,11 @@ public:
     bool hasClass(const entity::RecordDescriptor& desc) const;
     // Forgets the class's description; its next use describes it again.
     void drop(const entity::RecordDescriptor& desc);
+    // Makes sure of an index that a query of the local data relies on, beside the ones the
+    // class's descriptor names ("<table>_<key>" over the columns given). Made when missing and
+    // noted with the description, so a table dropped and made again gets it at the next call,
+    // and later calls cost no statement. The records' schema stays as their descriptors say.
+    void ensureIndex(const entity::RecordDescriptor& desc, const QString& key, const QString& columns);
 
     RecordPtr get(const entity::RecordDescriptor& desc, const QString& id);
     RecordListPtr findAll(const entity::RecordDescriptor& desc);

@@ -51,19 +51,30 @@ const QString RECOMMENDED = QStringLiteral(" and substr(a.flag, 6, 1) = '1'");
 const QString NOT_PAD_LIST = QStringLiteral(" and substr(a.flag, 7, 1) = '0'");
 const QString BY_ORDER = QStringLiteral(" ORDER BY a.listOrder, a.code");
 
+// The indexes the dish queries rely on for a large menu: a category's dishes, and the members
+// of a price-variant group with the columns its count reads (so the count reads no table row).
+// Each leads with its own column, so a query that filters on the hotel alone keeps the plan it
+// had. Made once per table; a reload that drops the table gets them again at the next query.
+void dishIndexes()
+{
+    auto& em = EntityManager::getInstance();
+    em.ensureIndex(PosPluAll::descriptor(), QStringLiteral("menu_sort"), QStringLiteral("sortCode,hotelGroupId,hotelId"));
+    em.ensureIndex(PosPluAll::descriptor(), QStringLiteral("menu_variant"),
+                   QStringLiteral("uidCode,hotelGroupId,hotelId,isHalt"));
+}
+
 // The dish query's head: every dish column and, with the count, uidNumber: the dishes in use
-// of the hotel whose uidCode is the row's code. The count is one grouped pass joined on the
-// code rather than a count per row, which stays fast on a large menu. The empty uidCode of
-// the plain dishes names no head and is left out of the grouping (most of a menu): a dish
-// without a code heads no group.
+// of the hotel whose uidCode is the row's code. The count is one index look-up per listed
+// dish, so a category page counts only its own groups however large the menu. The empty
+// uidCode of the plain dishes names no head: a dish without a code heads no group.
 SQLHelper dishes(bool withCount)
 {
+    dishIndexes();
     SQLHelper sh(QStringLiteral("SELECT a.*"));
     if (withCount) {
-        sh.appendSql(QStringLiteral(", coalesce(v.n, 0) as uidNumber FROM PosPluAll a LEFT JOIN "
-                                    "(SELECT u.uidCode as uidCode, count(*) as n FROM PosPluAll u WHERE "));
+        sh.appendSql(QStringLiteral(", (SELECT count(*) FROM PosPluAll u WHERE u.uidCode = a.code and "));
         scope(sh, QStringLiteral("u"));
-        sh.appendSql(QStringLiteral(" and u.isHalt = 'F' and u.uidCode <> '' GROUP BY u.uidCode) v ON v.uidCode = a.code"));
+        sh.appendSql(QStringLiteral(" and u.isHalt = 'F' and u.uidCode <> '') as uidNumber FROM PosPluAll a"));
     } else {
         sh.appendSql(QStringLiteral(" FROM PosPluAll a"));
     }
@@ -87,10 +98,17 @@ void inUse(SQLHelper& sh, const QString& alias)
     sh.appendSql(QStringLiteral(" and ") + alias + QStringLiteral(".isHalt = 'F'"));
 }
 
+// A filter of a few categories looks their dishes up in the category index; one of many
+// categories (an outlet's whole menu) reads most of the table anyway, and a straight pass over
+// it is cheaper than a look-up per dish, so the unary plus keeps the index out of that plan.
+constexpr qsizetype kIndexedCategories = 8;
+
 void categoryFilter(SQLHelper& sh, const PosIpUtil::Codes& sort)
 {
-    if (sort && !sort->isEmpty())
-        sh.appendInSql(QStringLiteral(" and a.sortCode"), valuesOf(*sort));
+    if (!sort || sort->isEmpty())
+        return;
+    sh.appendInSql(sort->size() <= kIndexedCategories ? QStringLiteral(" and a.sortCode") : QStringLiteral(" and +a.sortCode"),
+                   valuesOf(*sort));
 }
 
 // Categories in use, optionally not "PAD-TY", optionally of the given sections.
@@ -295,7 +313,7 @@ TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeInitMobile(const Codes& sor
 RowListPtr PosIpUtil::getPosPluAllForModelByCodeInit(const Codes& sort)
 {
     // Plain rows skip the mapping, so the two tables are made sure of here.
-    EntityManager::getInstance().loadClass(PosPluAll::descriptor());
+    dishIndexes();
     EntityManager::getInstance().loadClass(PosSortAll::descriptor());
     SQLHelper sh(QStringLiteral("SELECT a.*, b.descript as descriptSort, b.descriptEn as descriptEnSort FROM PosPluAll a "
                                 "JOIN PosSortAll b ON b.code = a.sortCode and "));

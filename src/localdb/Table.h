@@ -24,6 +24,7 @@ struct Table {
     QString getSQL, findAllSQL, insertSQL, updateSQL, deleteSQL;
     QStringList indexSQLs;  // the index statements run
     QStringList alterSQLs;  // the added-column statements run
+    QStringList queryIndexSQLs;  // the indexes queries asked for beside the descriptor's (ensureIndex)
     const entity::RecordDescriptor* descriptor = nullptr;
 
     // Prepared on first use and kept with the description: a class is described again (and

@@ -77,6 +77,25 @@ TEST_F(EntityManagerTest, TableColumnsAndIndexesComeFromTheRecordsDescriptor)
     EXPECT_TRUE(columnsOf("SysOption").contains("listOrder:INTEGER"));
 }
 
+TEST_F(EntityManagerTest, QueryIndexIsMadeOncePerTableAndAgainAfterADrop)
+{
+    const QString sql = "CREATE INDEX IF NOT EXISTS PosSortAll_by_plu ON PosSortAll(pluCode,hotelId)";
+    em.ensureIndex(PosSortAll::descriptor(), "by_plu", "pluCode,hotelId");
+    em.ensureIndex(PosSortAll::descriptor(), "by_plu", "pluCode,hotelId");
+    const Table& t = em.loadClass(PosSortAll::descriptor());
+    EXPECT_EQ(t.queryIndexSQLs, QStringList({sql}));
+    EXPECT_FALSE(t.indexSQLs.contains(sql));  // the descriptor's own indexes are unchanged
+    EXPECT_TRUE(db().indexes("PosSortAll").contains("PosSortAll_by_plu"));
+    EXPECT_EQ(em.save(*category("1", "S1", "1")), 1);
+
+    // A reload drops the table with its indexes; the next call makes the index on the new one.
+    BaseDaoImpl().dropTable("DROP TABLE IF EXISTS PosSortAll", PosSortAll::descriptor());
+    EXPECT_FALSE(db().indexes("PosSortAll").contains("PosSortAll_by_plu"));
+    em.ensureIndex(PosSortAll::descriptor(), "by_plu", "pluCode,hotelId");
+    EXPECT_TRUE(db().indexes("PosSortAll").contains("PosSortAll_by_plu"));
+    EXPECT_EQ(em.loadClass(PosSortAll::descriptor()).queryIndexSQLs, QStringList({sql}));
+}
+
 TEST_F(EntityManagerTest, OlderTableGainsMissingColumnsAndIndexesAndKeepsItsOwn)
 {
     db().execute("CREATE TABLE CodeBase (id TEXT PRIMARY KEY, code TEXT, oldColumn TEXT)");

@@ -150,6 +150,13 @@ TEST_F(MenuQueries, DishListsHeadsVariantCountsAndFlagPositions)
          {"D1=3", "D3=1", "D2=0", "D7=0", "D6=0"}},
         {"recommended of listed categories", Q::getPosPluAllRecommendBySort(true, QStringList{"S1"}), {"D1=3"}},
         {"recommended of the whole hotel", Q::getPosPluAllRecommendBySort(true, std::nullopt), {"D1=3", "D6=0"}},
+        // A long category list is read by a pass over the table rather than by the index.
+        {"recommended of many listed categories",
+         Q::getPosPluAllRecommendBySort(true, QStringList{"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8", "S2", "S1"}),
+         {"D1=3", "D6=0"}},
+        {"all of many listed categories",
+         Q::getPosPluAllByCodeInitPad(QStringList{"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8", "S1", "S2"}, std::nullopt),
+         {"D1=3", "D6=0", "D3=1", "D2=0"}},
         {"variant dialog: head and variants, pos 8 ignored", Q::getPosPluAllManyPriceInfoByAccnt(QString("D1")),
          {"D1=0", "D1a=0", "D1b=0"}},
         {"non-pad list needs pos 6 \"0\"", Q::getPosPluAllByCode(QString("S1")), {"D1", "D5", "D2"}},
