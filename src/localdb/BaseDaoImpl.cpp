@@ -1,6 +1,7 @@
 #include "BaseDaoImpl.h"
 
 #include "EntityManager.h"
+#include "RowMapping.h"
 
 #include "platform/sql/Connection.h"
 
@@ -99,23 +100,7 @@ RecordListPtr BaseDaoImpl::findShWithClass(const SQLHelper& sh, const entity::Re
 {
     em().loadClass(desc);
     const auto r = em().sqlConnection().execute(sh.getSQL(), sh.values());
-    if (r.rows.empty())
-        return nullptr;
-    // Column positions are looked up once per result, not once per row.
-    std::vector<const entity::FieldDescriptor*> fields;
-    fields.reserve(size_t(r.columnNames.size()));
-    for (const QString& name : r.columnNames)
-        fields.push_back(desc.field(name));
-    std::vector<RecordPtr> items;
-    items.reserve(r.rows.size());
-    for (const auto& row : r.rows) {
-        RecordPtr rec = desc.create();
-        for (int i = 0; i < row.size() && i < int(fields.size()); ++i)
-            if (fields[size_t(i)])
-                fields[size_t(i)]->set(*rec, row.at(i));
-        items.push_back(std::move(rec));
-    }
-    return RecordList::create(std::move(items));
+    return RowMapping(desc, r.columnNames, RowMapping::Repeats::LaterWins).records(r);
 }
 
 void BaseDaoImpl::begin() { em().sqlConnection().begin(); }

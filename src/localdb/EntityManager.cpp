@@ -1,6 +1,7 @@
 #include "EntityManager.h"
 
 #include "FilePathUtil.h"
+#include "RowMapping.h"
 #include "SingleInstance.h"
 
 #include "entity/Record.h"
@@ -301,12 +302,8 @@ RecordListPtr EntityManager::typeArray(const platform::sql::Result& result, cons
 {
     if (result.rows.empty())
         return nullptr;
-    const Table& t = loadClass(desc);
-    std::vector<RecordPtr> items;
-    items.reserve(result.rows.size());
-    for (const auto& row : result.rows)
-        items.push_back(typeObject(row, t));
-    return RecordList::create(std::move(items));
+    loadClass(desc);
+    return RowMapping(desc, result.columnNames, RowMapping::Repeats::FirstOnly).records(result);
 }
 
 } // namespace orvalen::localdb

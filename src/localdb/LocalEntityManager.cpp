@@ -2,6 +2,7 @@
 
 #include "EntityManager.h"
 #include "FilePathUtil.h"
+#include "RowMapping.h"
 #include "SingleInstance.h"
 
 #include "entity/Record.h"
@@ -128,16 +129,13 @@ RecordListPtr LocalEntityManager::typeArray(const platform::sql::Result& rows, c
     if (rows.rows.empty())
         return nullptr;
     const Description& d = describe(desc);
-    std::vector<RecordPtr> items;
-    items.reserve(rows.rows.size());
-    for (const auto& row : rows.rows) {
-        RecordPtr rec = desc.create();
+    const auto fieldOf = [&](const QString& name) -> const entity::FieldDescriptor* {
         for (const auto& [field, column] : d.fields)
-            if (const Value* v = row.find(column))
-                desc.field(field)->set(*rec, *v);
-        items.push_back(std::move(rec));
-    }
-    return RecordList::create(std::move(items));
+            if (column == name)
+                return desc.field(field);
+        return nullptr;
+    };
+    return RowMapping(desc, rows.columnNames, fieldOf, RowMapping::Repeats::FirstOnly).records(rows);
 }
 
 RecordListPtr LocalEntityManager::findAll(const RecordDescriptor& desc)
