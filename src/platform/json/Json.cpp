@@ -2,6 +2,7 @@
 
 #include "platform/core/TypedObject.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <unordered_set>
@@ -275,11 +276,43 @@ private:
         double d = 0;
         auto [p, ec] = std::from_chars(text.constData(), text.constData() + text.size(), d);
         if (ec == std::errc::result_out_of_range)
-            d = text.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+            d = (overflows(text) ? HUGE_VAL : 0.0) * (text.startsWith('-') ? -1 : 1);
         else if (ec != std::errc())
             return failAt(QStringLiteral("bad number"));
         out = Value(d);
         return true;
+    }
+
+    // Out of a double's range, the number is either too large (an infinity) or too small (a
+    // zero): which one follows from the place of its first significant digit.
+    static bool overflows(const QByteArray& number)
+    {
+        const qsizetype e = number.indexOf('e') >= 0 ? number.indexOf('e') : number.indexOf('E');
+        const QByteArray mantissa = e >= 0 ? number.left(e) : number;
+        qint64 exponent = 0;
+        if (e >= 0) {
+            // Clamped: any exponent this long is out of range whatever the mantissa.
+            const QByteArray digits = number.mid(e + 1);
+            bool negative = digits.startsWith('-');
+            for (char c : digits)
+                if (c >= '0' && c <= '9')
+                    exponent = std::min<qint64>(exponent * 10 + (c - '0'), 1000000);
+            if (negative)
+                exponent = -exponent;
+        }
+        // The power of ten of the first non-zero digit of the mantissa.
+        qint64 lead = 0;
+        qsizetype point = mantissa.indexOf('.');
+        if (point < 0)
+            point = mantissa.size();
+        for (qsizetype k = 0; k < mantissa.size(); ++k) {
+            const char c = mantissa.at(k);
+            if (c >= '1' && c <= '9') {
+                lead = k < point ? point - k - 1 : point - k;
+                break;
+            }
+        }
+        return lead + exponent > 0;
     }
 
     const QString& _s;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using platform::core::Value;
 using platform::json::Json;
 
@@ -29,6 +31,32 @@ TEST(Json, ParsesRepliesKeepingMemberOrderAndKinds)
     EXPECT_TRUE(std::isinf(o->get("huge").toDouble()));
     EXPECT_EQ(o->get("zh").toString(), QStringLiteral("下单成功！"));
     EXPECT_EQ(o->get("pair").toString(), QString::fromUtf8("\xF0\x9F\x98\x80"));
+}
+
+// A number too small for a double is zero (keeping its sign), not an infinity: only a number
+// too large for one overflows.
+TEST(Json, NumbersBeyondADoublesRangeOverflowOrUnderflowByTheirMagnitude)
+{
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"1e-400", 0.0}, {"-1e-400", -0.0}, {"0.5e-330", 0.0}, {"123e-500", 0.0}, {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL}, {"0.001e312", HUGE_VAL}, {"1000e-310", 1e-307},
+    };
+    for (const Case& c : cases) {
+        auto r = Json::parse(QString::fromLatin1(c.text));
+        ASSERT_TRUE(r.ok()) << c.text << ": " << r.error.toStdString();
+        const double d = r.value.toDouble();
+        EXPECT_EQ(d, c.expected) << c.text;
+        EXPECT_EQ(std::signbit(d), std::signbit(c.expected)) << c.text;
+    }
+    QString zeros = QStringLiteral("0.");
+    zeros += QString(400, QLatin1Char('0')) + QLatin1Char('7');
+    auto tiny = Json::parse(zeros);
+    ASSERT_TRUE(tiny.ok()) << tiny.error.toStdString();
+    EXPECT_EQ(tiny.value.toDouble(), 0.0);
 }
 
 TEST(Json, MalformedTextGivesAnErrorWithItsPlace)
