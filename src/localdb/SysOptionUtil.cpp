@@ -3,6 +3,8 @@
 #include "BaseDaoImpl.h"
 #include "SessionScope.h"
 
+#include "entity/FieldTraits.h"
+
 #include "platform/sql/Params.h"
 #include "service/RemoteConn.h"
 #include "service/Service.h"
@@ -10,7 +12,6 @@
 #include "util/StringUtils.h"
 
 #include <QHash>
-#include <cmath>
 #include <optional>
 
 namespace orvalen::localdb {
@@ -99,12 +100,13 @@ int SysOptionUtil::getIntSysOptionByCatalogAndItem(const QString& catalog, const
     const auto o = getSysOption(catalog, item);
     if (!(o && hasValue(o->setValue()) && o->isHalt() == MaybeText(QStringLiteral("F"))))
         return defReturn;
-    bool ok = false;
-    const double d = o->setValue()->trimmed().toDouble(&ok);
-    // A value that is not a number reads as 0, as the guard above only asks for a value.
-    if (!ok || !std::isfinite(d))
+    // The records' whole-number conversion: the fraction cut toward zero, a value beyond the
+    // 32-bit range wrapped. A value that is not a number reads as 0, as the guard above only
+    // asks for a value.
+    qint32 n = 0;
+    if (!entity::fieldconv::intFromValue(Value(o->setValue()->trimmed()), n))
         return 0;
-    return int(std::trunc(d));
+    return n;
 }
 
 platform::core::MaybeText SysOptionUtil::getCateringColor(const QString& sta)

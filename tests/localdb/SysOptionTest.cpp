@@ -72,6 +72,29 @@ TEST_F(SysOptions, GettersByPresenceValueAndHaltFlag)
     EXPECT_EQ(SysOptionUtil::getSysOptionsByCatalog("none"), nullptr);
 }
 
+// A whole number beyond the 32-bit range wraps as every other whole-number conversion of the
+// records does, instead of depending on what the processor makes of an out-of-range cast.
+TEST_F(SysOptions, WholeNumberBeyondTheIntRangeWrapsLikeTheRecordsConversion)
+{
+    struct Row {
+        const char* value;
+        int number;
+    };
+    const Row rows[] = {
+        {"4294967308", 12},                // 2^32 + 12
+        {"4294967308.7", 12},              // the fraction is cut first
+        {"-2147483649", 2147483647},       // one below the smallest int
+        {"2147483648", -2147483647 - 1},   // one above the largest int
+        {"1e20", 1661992960},              // 10^20 mod 2^32
+        {"2147483647", 2147483647},
+    };
+    for (const Row& r : rows) {
+        const QString item = QStringLiteral("big_") + QString::fromLatin1(r.value);
+        option("pos", item, QString::fromLatin1(r.value));
+        EXPECT_EQ(SysOptionUtil::getIntSysOptionByCatalogAndItem("pos", item, -1), r.number) << r.value;
+    }
+}
+
 TEST_F(SysOptions, OtherHotelsOptionsOnlyThroughTheHotelLookup)
 {
     option("pos", "x", QStringLiteral("theirs"), "F", "H2");
