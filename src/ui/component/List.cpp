@@ -236,6 +236,12 @@ void List::updateDisplayList()
     _verticalScrollPosition = minVerticalScrollPosition();
     if (!_virtualLayout)
         return;
+    // A layout or selecter given since the last properties pass is attached here too: this
+    // pass may run ahead of that one (when it was queued first), and the cells it makes and
+    // reports must not be left to a layout without a list or a selecter that never hears them.
+    _virtualLayout->setVirtualLayoutView(this);
+    if (_selecter)
+        _selecter->setVirtualLayoutView(this);
     if (_dataProvider) {
         if (_itemRendererClassChange) {
             _virtualLayout->clearVirtualLayout();

@@ -473,3 +473,36 @@ TEST_F(ListTest, CellsComeAndGoThroughTheListsReports)
     frame();
     EXPECT_EQ(reports, QStringList({"removed0", "added4", "added5"}));
 }
+
+TEST_F(ListTest, ALayoutOrSelecterGivenAlongWithNewDataServesTheDisplayPassAtOnce)
+{
+    // The data's display pass is queued before the properties pass that the new layout or
+    // selecter asks for; it must still use them rather than leave the list to no one.
+    list->setDataProvider(numbered(5));
+    frame();
+    list->setDataProvider(items({"a", "b", "c", "d", "e", "f"}));
+    auto layout = std::make_shared<layout::ListVirtualLayout>();
+    list->setVirtualLayout(layout);
+    frame();
+    EXPECT_EQ(layout->cellCount(), 6);
+    auto shown = cells();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0]->text(), "a");
+    EXPECT_EQ(shown[3]->text(), "d");
+    list->setVerticalScrollPosition(130); // window 30..130: rows 0 to 4
+    frame();
+    shown = cells();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[4]->text(), "e");
+
+    // Cells made in that pass are reported to the new selecter, so their taps select.
+    list->setDataProvider(nullptr);
+    frame();
+    list->setDataProvider(numbered(5));
+    list->setSelecter(std::make_shared<helper::SelectHelper>());
+    frame();
+    tapRow(1);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_EQ(selectedCells(), QList<qint32>({1}));
+    EXPECT_EQ(changes, 1);
+}
