@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 namespace catering {
@@ -157,9 +158,14 @@ void CateringServer::installRoutes()
                 if (reply.delayMs <= 0)
                     return responder.write(reply.body, reply.contentType, Status(reply.httpStatus));
                 // An injected delay: the answer leaves later, the server keeps serving meanwhile.
+                // The responder points at the connection without owning it, and a client that
+                // hangs up meanwhile (its own time-out) takes the connection away: the call is
+                // tied to the connection and dropped with it.
+                QTcpSocket* connection = responder.socket();
                 auto later = std::make_shared<QHttpServerResponder>(std::move(responder));
-                platform::core::Scheduler::instance().callLater(reply.delayMs, this, [later, reply] {
-                    later->write(reply.body, reply.contentType, Status(reply.httpStatus));
+                platform::core::Scheduler::instance().callLater(reply.delayMs, connection, [later, reply, connection] {
+                    if (connection->state() == QAbstractSocket::ConnectedState)
+                        later->write(reply.body, reply.contentType, Status(reply.httpStatus));
                 });
             });
         }

@@ -3,6 +3,8 @@
 
 #include "FaultInjector.h"
 
+#include "platform/amf/AmfClassNames.h"
+#include "platform/amf/AmfPacket.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scheduler.h"
 #include "platform/remoting/RemoteObject.h"
@@ -14,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,6 +105,49 @@ TEST(ServerFaultSwitch, DelayHoldsTheAnswerWhileTheServerKeepsServing)
     clock.advance(5000);
     EXPECT_TRUE(waitUntil([&] { return answered; }));
     remote->clearHandlers();
+}
+
+// A client that gives up on a delayed answer (its own request time-out) closes the connection;
+// the answer due later must find nobody to write to and leave the server serving.
+TEST(ServerFaultSwitch, DelayedAnswerToAClientThatHungUpIsDropped)
+{
+    platform::core::FakeClock clock;
+    ServerFixture fx;
+    AmfClient client(fx);
+    ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+    Injection delay;
+    delay.kind = Injection::Kind::Delay;
+    delay.operation = QStringLiteral("getPosPccode");
+    delay.delayMs = 5000;
+    fx.server().faults().arm(delay);
+
+    platform::amf::AmfPacket packet;
+    const Value message = Value::object(
+        {{QStringLiteral("body"), Value::array({})},
+         {QStringLiteral("destination"), QStringLiteral("posTableFacade")},
+         {QStringLiteral("headers"), Value::object({{QStringLiteral("DSId"), QStringLiteral("nil")},
+                                                    {QStringLiteral("userDto"), client.userDtoJson()}})},
+         {QStringLiteral("messageId"), QStringLiteral("M-1")},
+         {QStringLiteral("operation"), QStringLiteral("getPosPccode")}},
+        platform::amf::AmfClassNames::RemotingMessage);
+    packet.bodies.push_back({QStringLiteral("null"), QStringLiteral("/1"), Value::array({message})});
+    const QByteArray body = *packet.encode();
+
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, fx.server().port());
+    ASSERT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    socket.write("POST /pos/messagebroker/amf HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\nContent-Length: "
+                 + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    const int before = platform::core::Scheduler::instance().pendingCount();
+    ASSERT_TRUE(waitUntil([&] { return platform::core::Scheduler::instance().pendingCount() > before; }));
+    socket.abort();
+    // The server notices the hang-up while it answers another call.
+    EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getCashierData")).fault);
+    EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getCashierData")).fault);
+
+    clock.advance(5000);
+    EXPECT_TRUE(waitUntil([&] { return platform::core::Scheduler::instance().pendingCount() <= before; }));
+    EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).fault);
 }
 
 } // namespace
