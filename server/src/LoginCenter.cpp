@@ -38,14 +38,8 @@ QString LoginCenter::login(const QString& userName, const QString& password, con
     // does not know the password.
     if (!_hasher.verify(user->passwordHash, password))
         throw ServiceFault::login(QStringLiteral("500"), QStringLiteral("用户名或密码错误"));
-    if (user->state == QLatin1String("locked"))
-        throw ServiceFault::login(QStringLiteral("494"), QStringLiteral("用户已锁定"));
-    if (user->state == QLatin1String("halt"))
-        throw ServiceFault::login(QStringLiteral("492"), QStringLiteral("用户已停用"));
-    if (user->state == QLatin1String("maintenance"))
-        throw ServiceFault::login(QStringLiteral("495"), QStringLiteral("用户处于维护状态"));
-    if (user->state == QLatin1String("expired"))
-        throw ServiceFault::login(QStringLiteral("493"), QStringLiteral("用户使用期限已满"));
+    if (auto refusal = stateRefusal(user->state))
+        throw *refusal;
 
     // Expired tokens go when a new one is made, so the table stays as small as the logins in flight.
     const qint64 now = Clock::now();
@@ -75,6 +69,19 @@ bool LoginCenter::checkPassword(const QString& hotelId, const QString& userCode,
 {
     const auto user = _org.user(hotelId, userCode.trimmed().toUpper());
     return user && _hasher.verify(user->passwordHash, password);
+}
+
+std::optional<ServiceFault> LoginCenter::stateRefusal(const QString& state)
+{
+    if (state == QLatin1String("locked"))
+        return ServiceFault::login(QStringLiteral("494"), QStringLiteral("用户已锁定"));
+    if (state == QLatin1String("halt"))
+        return ServiceFault::login(QStringLiteral("492"), QStringLiteral("用户已停用"));
+    if (state == QLatin1String("maintenance"))
+        return ServiceFault::login(QStringLiteral("495"), QStringLiteral("用户处于维护状态"));
+    if (state == QLatin1String("expired"))
+        return ServiceFault::login(QStringLiteral("493"), QStringLiteral("用户使用期限已满"));
+    return std::nullopt;
 }
 
 QString LoginCenter::faultReply(const ServiceFault& fault)

@@ -31,6 +31,10 @@ public:
     // Checks a user's password without handing out anything (authorisations).
     bool checkPassword(const QString& hotelId, const QString& userCode, const QString& password);
 
+    // The refusal of an account whose state bars it from acting (locked, halted, under
+    // maintenance, expired), with its login code; none for an account in good standing.
+    static std::optional<ServiceFault> stateRefusal(const QString& state);
+
     // The login form's reply text of a fault: "faultCode=...;faultString=...;faultDetail=...".
     static QString faultReply(const ServiceFault& fault);
 

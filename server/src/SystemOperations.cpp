@@ -4,6 +4,7 @@
 #include "CodeTables.h"
 #include "LoginCenter.h"
 #include "OperationDispatcher.h"
+#include "Organisation.h"
 #include "QueryRecogniser.h"
 #include "Rights.h"
 #include "ServerDatabase.h"
@@ -51,12 +52,17 @@ Value authorise(ServerContext& ctx, const CallContext& c)
     const QString code = textOf(user, QStringLiteral("code")).value_or(QString()).trimmed().toUpper();
     const QString password = textOf(user, QStringLiteral("password")).value_or(QString());
     const QString hotelId = textOf(user, QStringLiteral("hotelId")).value_or(c.scope.hotelId);
+    // An account that may not log in may not lend its rights either.
+    const auto account = ctx.org.user(c.scope.hotelId, code);
+    const auto barred = account ? LoginCenter::stateRefusal(account->state) : std::nullopt;
     QString answer;
     bool granted = false;
     if (hotelId != c.scope.hotelId || textOf(user, QStringLiteral("hotelGroupId")).value_or(c.scope.groupId) != c.scope.groupId)
         answer = QStringLiteral("授权用户不属于本酒店");
     else if (code.isEmpty() || password.isEmpty() || !ctx.login.checkPassword(c.scope.hotelId, code, password))
         answer = QStringLiteral("授权用户名或密码错误！");
+    else if (barred)
+        answer = QStringLiteral("授权%1").arg(barred->faultString);
     else if (authCode.isEmpty())
         answer = QStringLiteral("授权代码为空");
     else if (!ctx.rights.holds(c.scope.groupId, c.scope.hotelId, code, authCode)) {

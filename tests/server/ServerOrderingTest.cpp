@@ -449,6 +449,31 @@ TEST_F(ServerOrdering, AuthorisationChecksPasswordAndRight)
         EXPECT_FALSE(row.at(1).toString().contains(QStringLiteral("manager123")));
 }
 
+// An account that may not log in may not authorise either, whatever rights it holds.
+TEST_F(ServerOrdering, AuthorisationRefusesAnAccountThatMayNotLogIn)
+{
+    auto& db = fx.server().database();
+    db.exec(QStringLiteral("INSERT INTO user_account (id, hotel_group_id, hotel_id, code, password_hash, state) "
+                           "SELECT '903', hotel_group_id, hotel_id, 'BOSS', password_hash, 'normal' FROM user_account WHERE code = 'MANAGER'"));
+    db.exec(QStringLiteral("INSERT INTO code_row (entity, id, hotel_group_id, hotel_id, body) VALUES ('UserPosAuthUserAuth', 'boss-all', '1', '1', "
+                           "'{\"userCode\":\"BOSS\",\"authCode\":\"*\",\"hotelGroupId\":\"1\",\"hotelId\":\"1\"}')"));
+    auto ask = [&]() {
+        const Value u = makeRecord(entityAlias(QStringLiteral("User")), {{QStringLiteral("hotelGroupId"), QStringLiteral("1")},
+                                                                        {QStringLiteral("hotelId"), QStringLiteral("1")},
+                                                                        {QStringLiteral("code"), QStringLiteral("BOSS")},
+                                                                        {QStringLiteral("password"), QStringLiteral("manager123")}});
+        return waiter.call(QStringLiteral("posSystemFacade"), QStringLiteral("saveLogAndAuthorization"), {u, QStringLiteral("pos!posOrder!delete")})
+            .result.toString();
+    };
+    ASSERT_EQ(ask(), QStringLiteral("授权成功"));
+    for (const char* state : {"locked", "halt", "maintenance", "expired"}) {
+        db.exec(QStringLiteral("UPDATE user_account SET state = ? WHERE code = 'BOSS'"), {QString::fromLatin1(state)});
+        EXPECT_NE(ask(), QStringLiteral("授权成功")) << state;
+    }
+    const auto log = db.exec(QStringLiteral("SELECT SUM(granted) FROM auth_log WHERE user_code = 'BOSS'"));
+    EXPECT_EQ(log.rows[0].at(0).toInt(), 1);
+}
+
 TEST_F(ServerOrdering, StatisticsCodeIsWrittenBackOnTheBill)
 {
     const QString accnt = openOk(waiter, QStringLiteral("A08"));
