@@ -169,8 +169,10 @@ void Application::drain()
 
     const qint64 started = platform::runtime::getTimer();
     int ran = 0;
-    // Keeps the root alive while its queue runs, should a call drop the last reference.
-    const std::shared_ptr<const void> keep = lifeToken().lock();
+    // Keeps the root itself alive while its queue runs, should a call drop the last reference
+    // (its life token alone would outlive nothing). A root not held by a shared pointer has
+    // nobody to drop it.
+    const std::shared_ptr<EventDispatcher> keep = weak_from_this().lock();
     while (!callLaterMethods.empty()) {
         if (ran >= MAX_CALLS_PER_DRAIN)
             break;

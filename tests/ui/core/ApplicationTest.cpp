@@ -95,6 +95,24 @@ TEST_F(ApplicationTest, LeavingTheStageDetachesTheTreeAndComingBackRunsWhatWaite
     EXPECT_EQ(child->commits, 2);
 }
 
+// A deferred call may drop the last reference to the root (a shell tearing itself down): the
+// queue behind it still runs on a live root, which goes once its drain is over.
+TEST_F(ApplicationTest, ACallThatDropsTheLastReferenceToTheRootLeavesTheDrainRunning)
+{
+    auto app = makeRoot();
+    const std::weak_ptr<Application> weak = app;
+    app.reset();
+    bool sawLiveRoot = false;
+    root->callLater([this] {
+        stage().removeChild(root.get());
+        root.reset();
+    });
+    root->callLater([&] { sawLiveRoot = !weak.expired() && weak.lock()->pendingCallCount() == 0; });
+    frame();
+    EXPECT_TRUE(sawLiveRoot);
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(ApplicationTest, DensitySetterStoresTheClass)
 {
     Application app;
