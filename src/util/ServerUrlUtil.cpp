@@ -201,17 +201,20 @@ void normalise(std::vector<ServerUrlItemPtr>& items)
         item->speed = 0;
     }
 }
-} // namespace
 
-void ServerUrlUtil::testOneAfterAnother(std::shared_ptr<std::vector<ServerUrlItemPtr>> items, size_t index,
-                                        std::function<void()> done)
+// The items one after another, each one's stepped test ending before the next begins. It
+// holds nothing of the list object that started it: that object may be gone long before the
+// last reply is in.
+void testOneAfterAnother(std::shared_ptr<std::vector<ServerUrlItemPtr>> items, size_t index, std::function<void()> done)
 {
     if (index >= items->size()) {
         done();
         return;
     }
-    connectUrl((*items)[index], 0, [this, items, index, done] { testOneAfterAnother(items, index + 1, done); });
+    connectUrl((*items)[index], 0, [items, index, done] { testOneAfterAnother(items, index + 1, done); });
 }
+} // namespace
+
 
 void ServerUrlUtil::saveUrls(std::vector<ServerUrlItemPtr> items, std::function<void()> callback)
 {

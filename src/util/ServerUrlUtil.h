@@ -75,8 +75,6 @@ public:
 private:
     platform::sql::Connection& connection() const;
     void chooseFastUrlItem();
-    void testOneAfterAnother(std::shared_ptr<std::vector<ServerUrlItemPtr>> items, size_t index,
-                             std::function<void()> done);
 
     QString _code;
 };

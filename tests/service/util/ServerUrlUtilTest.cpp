@@ -191,6 +191,22 @@ TEST_F(ServerUrlUtilTest, SaveTestsStoresAndSelectsTheFastestOverTheThreshold)
     EXPECT_FALSE(ServerUrlUtil(QStringLiteral("NONE")).getAllUrlItems());
 }
 
+TEST_F(ServerUrlUtilTest, ListObjectGoneBeforeTheLastReplyStillTestsAndStoresEveryItem)
+{
+    // The settings screen may drop its list object while the replies are on their way: the
+    // remaining items are tested and the completion runs without it.
+    Servlet first(clock), second(clock);
+    first.bySize = {{1, {6144, 1000}}};
+    second.bySize = {{1, {8192, 1000}}};
+    bool finished = false;
+    auto list = std::make_unique<ServerUrlUtil>(QStringLiteral("H1"));
+    list->saveUrls({item(first.address()), item(second.address())}, [&] { finished = true; });
+    list.reset();
+    ASSERT_TRUE(done(finished));
+    EXPECT_EQ(rows(), QStringList({"H1|" + first.address() + "||6", "H1|" + second.address() + "|T|8"}));
+    EXPECT_EQ(RemoteConn::url(), second.address());
+}
+
 TEST_F(ServerUrlUtilTest, NothingOverTheThresholdClearsTheSelection)
 {
     store("H1", "http://a/", 4, "T");
