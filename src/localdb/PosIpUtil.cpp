@@ -124,7 +124,8 @@ TypedListPtr<PosSortAll> categories(bool pad, const std::optional<QStringList>& 
     return run<PosSortAll>(sh);
 }
 
-// The section codes of the outlet's links in use.
+// The section codes of the outlet's links in use. A link without a code names no section: as
+// "" it would wrongly pull in the categories whose pluCode is empty.
 QStringList linkSections(const MaybeText& pcCode)
 {
     SQLHelper sh(QStringLiteral("SELECT c.* FROM PosPccodeNote c"));
@@ -133,7 +134,8 @@ QStringList linkSections(const MaybeText& pcCode)
     QStringList out;
     if (auto links = run<PosPccodeNote>(sh))
         for (const auto& l : links->items())
-            out << l->noteCode().value_or(QString());
+            if (l->noteCode())
+                out << *l->noteCode();
     return out;
 }
 

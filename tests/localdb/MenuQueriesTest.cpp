@@ -49,6 +49,9 @@ protected:
         put<PosPccodeNote>("l1", {{"pccode", "P1"}, {"noteCode", "N1"}});
         put<PosPccodeNote>("l2", {{"pccode", "P1"}, {"noteCode", "N2"}});
         put<PosPccodeNote>("l3", {{"pccode", "P1"}, {"noteCode", "N3"}});
+        // P3 to N2, and by a link that names no section.
+        put<PosPccodeNote>("l4", {{"pccode", "P3"}, {"noteCode", "N2"}});
+        put<PosPccodeNote>("l5", {{"pccode", "P3"}, {"noteCode", null}});
         // Categories.
         put<PosSortAll>("s1", {{"code", "S1"}, {"pluCode", "N1"}, {"codeType", ""}, {"listOrder", "2"}, {"condst", ""}});
         put<PosSortAll>("s2", {{"code", "S2"}, {"pluCode", "N2"}, {"codeType", null}, {"listOrder", "1"}});
@@ -110,6 +113,7 @@ TEST_F(MenuQueries, SectionsAndCategories)
     const Case cases[] = {
         {"outlet's pad categories: absent codeType left out, empty listed", Q::getPosSortAllByPccodePad(QString("P1")), {"S1", "S2b"}},
         {"outlet without links", Q::getPosSortAllByPccodePad(QString("P2")), {}},
+        {"a link without a section names none, not the empty pluCode", Q::getPosSortAllByPccodePad(QString("P3")), {"S2b"}},
         {"no outlet: every pad category of the hotel", Q::getPosSortAllByPccodePad(QString("")), {"S1", "S2b", "S4"}},
         {"sections with a trailing comma match an empty pluCode", Q::getPosSortAllByPccodeNotePad(QString("N1,N2,")), {"S1", "S2b", "S4"}},
         {"one section", Q::getPosSortAllByPccodeNotePad(QString("N2")), {"S2b"}},
