@@ -6,6 +6,7 @@
 #include "platform/amf/Amf3Decoder.h"
 #include "platform/amf/Amf3Encoder.h"
 #include "platform/amf/Zlib.h"
+#include "platform/core/TypedObject.h"
 #include "platform/runtime/ApplicationRuntime.h"
 
 #include <benchmark/benchmark.h>
@@ -90,6 +91,56 @@ void BM_InflateAndDecodeRecords(benchmark::State& state)
     state.counters["zlib_bytes"] = double(p.compressed.size());
 }
 
+// The model's share of the decode: new records from the registered factory, filled by
+// position with texts as the decoder hands them over (each a text of its own, given up).
+void BM_FillRecordsByPosition(benchmark::State& state)
+{
+    const Payload& p = payload();
+    const auto factory = core::TypeRegistry::instance().factory(QStringLiteral("com.orvalen.entity.PosPluAll"));
+    const QStringList names = PosPluAll::create()->propertyNames();
+    std::vector<std::vector<Value>> rows(RecordCount);
+    for (int r = 0; r < RecordCount; ++r) {
+        const auto& src = std::static_pointer_cast<PosPluAll>(p.collection.asArray()->dense[size_t(r)].asTyped());
+        for (const QString& n : names)
+            rows[size_t(r)].push_back(src->getProperty(n));
+    }
+    std::vector<std::shared_ptr<core::TypedObject>> out;
+    out.reserve(RecordCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::vector<Value>> given = rows;
+        for (auto& row : given)
+            for (Value& v : row)
+                if (v.isString())
+                    v = Value(QString(*v.asString()).append(QChar(u'x')).chopped(1));  // a text of its own
+        state.ResumeTiming();
+        for (auto& row : given) {
+            auto rec = factory();
+            for (size_t i = 0; i < row.size(); ++i)
+                rec->setPropertyAt(int(i), std::move(row[i]));
+            out.push_back(std::move(rec));
+        }
+        state.PauseTiming();
+        out.clear();
+        given.clear();
+        state.ResumeTiming();
+    }
+}
+
+void BM_CreateRecords(benchmark::State& state)
+{
+    const auto factory = (payload(), core::TypeRegistry::instance().factory(QStringLiteral("com.orvalen.entity.PosPluAll")));
+    std::vector<std::shared_ptr<core::TypedObject>> out;
+    out.reserve(RecordCount);
+    for (auto _ : state) {
+        for (int r = 0; r < RecordCount; ++r)
+            out.push_back(factory());
+        state.PauseTiming();
+        out.clear();
+        state.ResumeTiming();
+    }
+}
+
 void BM_EncodeRecords(benchmark::State& state)
 {
     const Payload& p = payload();
@@ -100,5 +151,7 @@ void BM_EncodeRecords(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_InflateAndDecodeRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillRecordsByPosition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
