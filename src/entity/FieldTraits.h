@@ -78,6 +78,14 @@ struct FieldTraits<MaybeText> {
     static MaybeText initial(const char* text) { return QString::fromUtf8(text); }
     static Value toValue(const MaybeText& t) { return t ? Value(*t) : Value::null(); }
     static bool fromValue(const Value& v, MaybeText& out) { return fieldconv::textFromValue(v, out); }
+    static bool takeValue(Value&& v, MaybeText& out)
+    {
+        if (QString* s = v.takeableString()) {
+            out = std::move(*s);
+            return true;
+        }
+        return fieldconv::textFromValue(v, out);
+    }
     static bool same(const MaybeText& a, const MaybeText& b) { return a == b; }
     static MaybeText deepCopy(const MaybeText& t) { return t; }
 };
@@ -285,6 +293,10 @@ struct FieldTraits<ValueList> {
         return fieldconv::denseOf(copied) ? ValueList(*fieldconv::denseOf(copied)) : ValueList(std::vector<Value>{});
     }
 };
+
+// A trait may take a value the caller gives up (takeValue); the others convert a copy.
+template <class T>
+concept TakesValue = requires(Value&& v, T& out) { FieldTraits<T>::takeValue(std::move(v), out); };
 
 template <class T>
 concept HasElementDescriptor = requires { FieldTraits<T>::element(); };

@@ -36,7 +36,7 @@ int Record::propertyIndex(const QString& name) const
 bool Record::setPropertyAt(int index, Value value)
 {
     const auto& all = recordDescriptor().fields();
-    return index >= 0 && size_t(index) < all.size() && all[size_t(index)]->set(*this, value);
+    return index >= 0 && size_t(index) < all.size() && all[size_t(index)]->take(*this, std::move(value));
 }
 
 std::shared_ptr<Record> Record::cloneRecord() const

@@ -143,6 +143,20 @@ struct FieldAccess {
         self.assignField(self.*M, std::move(converted), &Self::descriptor, Own);
         return true;
     }
+    template <class Self, class T, T Self::*M, int Own>
+    static bool take(Record& r, Value&& v)
+    {
+        if constexpr (TakesValue<T>) {
+            T converted = FieldTraits<T>::initial();
+            if (!FieldTraits<T>::takeValue(std::move(v), converted))
+                return false;
+            auto& self = static_cast<Self&>(r);
+            self.assignField(self.*M, std::move(converted), &Self::descriptor, Own);
+            return true;
+        } else {
+            return set<Self, T, M, Own>(r, v);
+        }
+    }
     template <class Self, class T, T Self::*M>
     static void copy(const Record& from, Record& to)
     {
@@ -158,6 +172,7 @@ struct FieldAccess {
             f.elementType = &FieldTraits<T>::element;
         f.get = &get<Self, T, M>;
         f.set = &set<Self, T, M, Own>;
+        f.take = &take<Self, T, M, Own>;
         f.copy = &copy<Self, T, M>;
         return f;
     }

@@ -31,6 +31,9 @@ struct FieldDescriptor {
     Value (*get)(const Record&) = nullptr;
     // False when the value cannot be converted; the field is then unchanged.
     bool (*set)(Record&, const Value&) = nullptr;
+    // The same for a value the caller gives up: a text moves into the field instead of being
+    // shared and let go again (decoders fill every field of many records this way).
+    bool (*take)(Record&, Value&&) = nullptr;
     // Deep copy of this field from one record into another of the same class (no notification).
     void (*copy)(const Record& from, Record& to) = nullptr;
 };

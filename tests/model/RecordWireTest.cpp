@@ -2,6 +2,7 @@
 #include "dto/PosMasterDto.h"
 #include "entity/Hotel.h"
 #include "entity/PosPccode.h"
+#include "entity/PosPluAll.h"
 #include "entity/RecordCatalog.h"
 
 #include "platform/amf/Amf3Decoder.h"
@@ -166,4 +167,31 @@ TEST(RecordWire, AClassWithoutAWireNameTravelsAsAPlainObjectAndFillsByName)
     for (const auto& [name, value] : back.asObject()->properties)
         filled->setProperty(name, value);
     EXPECT_TRUE(filled->sameValues(*outlet));
+}
+
+TEST(RecordWire, ATextSentOnceAndReferredToAgainFillsEveryRecordThatCarriesIt)
+{
+    // The wire sends a repeated text once and refers back to it; a record filled from the
+    // first occurrence must not leave the later ones, or the reference table, without it.
+    std::vector<Value> dishes;
+    for (int i = 0; i < 3; ++i) {
+        auto d = PosPluAll::create();
+        d->setCode(QStringLiteral("P%1").arg(i));
+        d->setUnit(QStringLiteral("份"));
+        d->setIsSellOff(QStringLiteral("T"));
+        d->setHelpcode(QStringLiteral("T"));  // the same text in another field of the same record
+        d->setRemark(QString());
+        dishes.emplace_back(std::static_pointer_cast<TypedObject>(d));
+    }
+    const Value back = roundTrip(Value::array(dishes));
+    ASSERT_TRUE(back.isArray());
+    ASSERT_EQ(back.asArray()->dense.size(), dishes.size());
+    for (size_t i = 0; i < dishes.size(); ++i) {
+        auto got = std::dynamic_pointer_cast<PosPluAll>(back.asArray()->dense[i].asTyped());
+        ASSERT_TRUE(got) << i;
+        EXPECT_EQ(got->unit(), MaybeText(QStringLiteral("份"))) << i;
+        EXPECT_EQ(got->isSellOff(), MaybeText(QStringLiteral("T"))) << i;
+        EXPECT_EQ(got->helpcode(), MaybeText(QStringLiteral("T"))) << i;
+        EXPECT_TRUE(got->sameValues(*std::static_pointer_cast<PosPluAll>(dishes[i].asTyped()))) << i;
+    }
 }

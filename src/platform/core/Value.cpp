@@ -160,6 +160,7 @@ std::shared_ptr<TypedObject> Value::asTyped() const
 
 const Xml* Value::asXml() const { return std::get_if<Xml>(&_v); }
 const QString* Value::asString() const { return std::get_if<QString>(&_v); }
+QString* Value::takeableString() { return std::get_if<QString>(&_v); }
 
 namespace {
 

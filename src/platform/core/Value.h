@@ -125,6 +125,8 @@ public:
     std::shared_ptr<TypedObject> asTyped() const;
     const Xml* asXml() const;
     const QString* asString() const;
+    // The text itself, for a caller that gives the value up and moves the text out of it.
+    QString* takeableString();
 
     // Structural equality: scalars by value, composites by content (typed records by their
     // property values). Identity is `sameReference`.
