@@ -106,6 +106,12 @@ void ScrollHelper::dispatchOnView(const QString& type)
         v->asComponent()->dispatchEvent(DragEvent(type));
 }
 
+std::array<std::shared_ptr<const void>, 2> ScrollHelper::holdForHandler() const
+{
+    IScrollView* v = _scrollView.get();
+    return {weak_from_this().lock(), v ? v->asComponent()->weak_from_this().lock() : nullptr};
+}
+
 void ScrollHelper::subscribeStage(platform::display::Stage* stage)
 {
     unsubscribeStage();
@@ -192,6 +198,7 @@ void ScrollHelper::mouseMoveHandler(MouseEvent& event)
     IScrollView* view = _scrollView.get();
     if (!view)
         return;
+    const auto held = holdForHandler();
     const double dx = event.stageX - mouseDownPoint.x();
     const double dy = event.stageY - mouseDownPoint.y();
     if (view->horizontalScrollEnabled() && std::abs(dx) > moveMinDistance) {
@@ -225,6 +232,7 @@ void ScrollHelper::enterFrameHandler(Event&)
 void ScrollHelper::mouseUpHandler(MouseEvent&)
 {
     IScrollView* view = _scrollView.get();
+    const auto held = holdForHandler();
     if (isDrag) {
         calculateThrowVelocity();
         dragEnd();

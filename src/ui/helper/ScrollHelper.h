@@ -25,6 +25,7 @@
 #include "platform/events/EventDispatcher.h"
 
 #include <QPointF>
+#include <array>
 #include <deque>
 #include <memory>
 
@@ -105,6 +106,10 @@ private:
     double scaleX() const;
     double scaleY() const;
     void dispatchOnView(const QString& type);
+    // Holds this helper and its view until the handler that asks is done: a listener of the
+    // drag events that handler sends may drop the view, and with it this helper, or give the
+    // view another helper, while the handler still has work to do on both.
+    std::array<std::shared_ptr<const void>, 2> holdForHandler() const;
     std::shared_ptr<animation::Animation> makeTween(double duration, std::shared_ptr<const animation::IEase> ease);
 
     // The steps both axes share.

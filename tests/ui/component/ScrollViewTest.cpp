@@ -468,3 +468,52 @@ TEST_F(ScrollViewTest, DragEventCloneKeepsTypeAndFlags)
     EXPECT_TRUE(copy->bubbles());
     EXPECT_TRUE(copy->cancelable());
 }
+
+TEST_F(ScrollViewTest, AViewDroppedByAListenerOfItsDragEventsEndsTheGestureQuietly)
+{
+    // A screen may close on any of these; the view, and the helper it owns, go with it while
+    // the helper is still in the middle of handling the pointer.
+    struct Case {
+        const char* name;
+        QString dropOn;
+        bool pageMode;
+        double dy;
+    };
+    const Case cases[] = {
+        {"drag begin", DragEvent::DRAG_BEGIN, false, -10},
+        {"drag end after a throw", DragEvent::DRAG_END, false, -10},
+        {"page end", DragEvent::PAGE_END, true, -10},
+        {"page begin", DragEvent::PAGE_BEGIN, true, 10},
+    };
+    root->removeChild(view.get());
+    for (const Case& c : cases) {
+        auto doomed = std::make_shared<Scroller>();
+        doomed->setWidth(400);
+        doomed->setHeight(400);
+        doomed->contentHeight = c.pageMode ? 400 : 4000;
+        doomed->setHorizontalScrollEnabled(false);
+        doomed->setPageScrollEnabled(c.pageMode);
+        std::weak_ptr<Scroller> watch = doomed;
+        std::weak_ptr<helper::IScrollHelper> helper = doomed->scrollHelper();
+        int drops = 0;
+        doomed->addEventListener(c.dropOn, [this, &doomed, &drops](Event&) {
+            ++drops;
+            root->removeChild(doomed.get());
+            doomed.reset();
+        });
+        root->addChild(doomed);
+        frame();
+        // Pressed near the right edge, the pointer leaves the view as it drags: nothing under
+        // it holds the view while the helper works.
+        driver->press(395, 200);
+        moveSteps(395, 200, 10, c.dy, 4, 10);
+        driver->release(435, 200 + 4 * c.dy);
+        run(1000);
+        EXPECT_EQ(drops, 1) << c.name;
+        EXPECT_TRUE(watch.expired()) << c.name;
+        EXPECT_TRUE(helper.expired()) << c.name;
+        EXPECT_FALSE(stage().hasEventListener(MouseEvent::MOUSE_MOVE)) << c.name;
+        EXPECT_FALSE(stage().hasEventListener(MouseEvent::MOUSE_UP)) << c.name;
+        EXPECT_TRUE(uncaught.isEmpty()) << c.name << ": " << uncaught.join("; ").toStdString();
+    }
+}
