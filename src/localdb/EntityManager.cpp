@@ -291,10 +291,10 @@ RecordPtr EntityManager::typeObject(const platform::sql::Row& row, const Table& 
     RecordPtr rec = t.descriptor->create();
     const RecordDescriptor& d = *t.descriptor;
     if (const Value* v = row.find(t.idColumn.name))
-        d.field(t.idColumn.field)->set(*rec, *v);
+        RowMapping::setField(*d.field(t.idColumn.field), *rec, *v);
     for (const Column& c : t.columns)
         if (const Value* v = row.find(c.name))
-            d.field(c.field)->set(*rec, *v);
+            RowMapping::setField(*d.field(c.field), *rec, *v);
     return rec;
 }
 

@@ -39,9 +39,21 @@ RecordPtr RowMapping::record(const platform::sql::Row& row) const
         const platform::core::Value& v = row.at(t.column);
         if (t.skipNull && v.isNull())
             continue;
-        t.field->set(*rec, v);
+        setField(*t.field, *rec, v);
     }
     return rec;
+}
+
+void RowMapping::setField(const FieldDescriptor& field, entity::Record& record, const platform::core::Value& v)
+{
+    if (field.kind == entity::FieldKind::Bool && v.isString()) {
+        const QString& text = *v.asString();
+        if (text == QLatin1String("1") || text == QLatin1String("0")) {
+            field.set(record, platform::core::Value(text == QLatin1String("1")));
+            return;
+        }
+    }
+    field.set(record, v);
 }
 
 RecordListPtr RowMapping::records(const platform::sql::Result& result) const

@@ -30,6 +30,10 @@ public:
     // Null when the result has no rows, as every query of the local data gives.
     RecordListPtr records(const platform::sql::Result& result) const;
 
+    // Sets a field from its column's value. A boolean goes into its TEXT column as 1 or 0 and
+    // comes back as that text, which the record's own conversion does not take for a boolean.
+    static void setField(const entity::FieldDescriptor& field, entity::Record& record, const platform::core::Value& v);
+
 private:
     struct Target {
         int column;

@@ -178,6 +178,24 @@ TEST_F(EntityManagerTest, DatesReadBackEqualToTheMillisecond)
     EXPECT_EQ(back->modifyDatetime()->toMSecsSinceEpoch(), when.toMSecsSinceEpoch());
 }
 
+TEST_F(EntityManagerTest, BooleansReadBackAsTheyWereSaved)
+{
+    for (const bool selected : {true, false}) {
+        auto c = CodeBase::create();
+        c->setId(selected ? QStringLiteral("on") : QStringLiteral("off"));
+        c->setSelected(selected);
+        em.save(*c);
+    }
+    auto on = em.get<CodeBase>("on");
+    auto off = em.get<CodeBase>("off");
+    ASSERT_TRUE(on && off);
+    EXPECT_TRUE(on->selected());
+    EXPECT_FALSE(off->selected());
+    auto rows = BaseDaoImpl().findShWithClass<CodeBase>(SQLHelper("SELECT * FROM CodeBase WHERE id = 'on'"));
+    ASSERT_TRUE(rows && rows->length() == 1);
+    EXPECT_TRUE(rows->at(0)->selected());
+}
+
 TEST_F(EntityManagerTest, DroppedTableIsCreatedAgainEmptyAtTheNextUse)
 {
     em.save(*category("1", "A", "1"));
