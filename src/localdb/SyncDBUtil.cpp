@@ -285,6 +285,13 @@ void SyncDBUtil::loadRows(const CodeCache& s, const RecordDescriptor& desc, cons
         records.reserve(items->size());
         for (const Value& v : *items) {
             auto r = asRecord(v, desc);
+            if (!r && !notes) {
+                // A list of something else is a damaged payload: loading it would empty the
+                // scope and mark the table current with none of its rows.
+                throw std::runtime_error(("payload of " + tableOf(*s.entityName()) + " holds an element that is not a "
+                                          + desc.className())
+                                             .toStdString());
+            }
             if (!r)
                 continue;
             if (notes) {

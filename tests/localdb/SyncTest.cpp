@@ -274,6 +274,9 @@ TEST_F(Sync, DamagedOrOversizedPayloadEndsWithSyncErrorAndTouchesNothing)
         {"truncated stream", good.left(good.size() / 2), SyncDBUtil::maxPayloadBytes},
         {"not AMF", platform::amf::Zlib::deflate(QByteArray(64, '\xff')), SyncDBUtil::maxPayloadBytes},
         {"larger than allowed", good, 16},
+        {"records of another class", localdbtest::payloadOf({row<PosSortAll>("s1", "A")}), SyncDBUtil::maxPayloadBytes},
+        {"a record among others of another class",
+         localdbtest::payloadOf({row<CodeBase>("c1", "A"), row<PosSortAll>("s1", "B")}), SyncDBUtil::maxPayloadBytes},
     };
     const qint64 keep = SyncDBUtil::maxPayloadBytes;
     for (const Case& c : cases) {
