@@ -37,6 +37,9 @@ public:
         return v ? *v : platform::core::Value();
     }
 
+    // For a reader that refills one row as it steps through a result.
+    void setValue(int i, platform::core::Value v) { _columns.at(size_t(i)).second = std::move(v); }
+
     // The row as an anonymous object whose properties are its columns, in order.
     platform::core::Value toObject() const { return platform::core::Value::object(_columns); }
 

@@ -231,32 +231,59 @@ void bindNamed(StatementHandle& s, const NamedParams& values)
     }
 }
 
+namespace {
+
+// Steps to the end, handing each row's values to `onRow` in a row that is refilled in place.
+// The column names and types are read after the first step: a statement kept across a change
+// of the schema is prepared again by that step, and its columns are those of the new program.
+int stepRows(StatementHandle& s, QStringList* names, const std::function<void(const Row&)>& onRow)
+{
+    if (!s.stmt)
+        return 0;
+    sqlite3* db = s.connection->require();
+    ResetOnExit reset{s.stmt};
+    int columns = 0;
+    std::vector<bool> dateColumns;
+    Row row;
+    int count = 0;
+    for (bool first = true;; first = false) {
+        const int rc = sqlite3_step(s.stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            throwEngine(db, s.sql, rc);
+        if (first) {
+            columns = sqlite3_column_count(s.stmt);
+            dateColumns.assign(size_t(columns), false);
+            std::vector<Row::Column> cells;
+            cells.reserve(size_t(columns));
+            for (int i = 0; i < columns; ++i) {
+                const QString name = QString::fromUtf8(sqlite3_column_name(s.stmt, i));
+                if (names)
+                    *names << name;
+                cells.emplace_back(name, Value::null());
+                dateColumns[size_t(i)] = isDateColumn(sqlite3_column_decltype(s.stmt, i));
+            }
+            row = Row(std::move(cells));
+        }
+        if (rc == SQLITE_DONE)
+            break;
+        for (int i = 0; i < columns; ++i)
+            row.setValue(i, columnValue(s.stmt, i, dateColumns[size_t(i)]));
+        ++count;
+        onRow(row);
+    }
+    return count;
+}
+
+} // namespace
+
 Result stepAll(StatementHandle& s)
 {
     Result result;
     if (!s.stmt)
         return result;
     sqlite3* db = s.connection->require();
-    ResetOnExit reset{s.stmt};
-    const int columns = sqlite3_column_count(s.stmt);
-    std::vector<bool> dateColumns(size_t(columns), false);
-    for (int i = 0; i < columns; ++i) {
-        result.columnNames << QString::fromUtf8(sqlite3_column_name(s.stmt, i));
-        dateColumns[size_t(i)] = isDateColumn(sqlite3_column_decltype(s.stmt, i));
-    }
     const sqlite3_int64 totalBefore = sqlite3_total_changes64(db);
-    for (;;) {
-        const int rc = sqlite3_step(s.stmt);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            throwEngine(db, s.sql, rc);
-        std::vector<Row::Column> row;
-        row.reserve(size_t(columns));
-        for (int i = 0; i < columns; ++i)
-            row.emplace_back(result.columnNames.at(i), columnValue(s.stmt, i, dateColumns[size_t(i)]));
-        result.rows.emplace_back(std::move(row));
-    }
+    stepRows(s, &result.columnNames, [&](const Row& row) { result.rows.push_back(row); });
     // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE even across a later
     // CREATE or DROP; only a statement that changed rows reports it.
     if (!sqlite3_stmt_readonly(s.stmt) && sqlite3_total_changes64(db) != totalBefore)
@@ -264,5 +291,7 @@ Result stepAll(StatementHandle& s)
     result.lastInsertRowId = sqlite3_last_insert_rowid(db);
     return result;
 }
+
+int stepEach(StatementHandle& s, const std::function<void(const Row&)>& each) { return stepRows(s, nullptr, each); }
 
 } // namespace platform::sql

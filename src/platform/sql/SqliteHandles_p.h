@@ -5,6 +5,7 @@
 #include "Result.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -36,5 +37,8 @@ void bindNamed(StatementHandle& s, const NamedParams& values);
 // Steps to the end and collects the rows; resets the statement and clears its bindings
 // whatever happens.
 Result stepAll(StatementHandle& s);
+// The same steps without collecting: each row goes to `each` as it is read (one Row, refilled
+// for the next). Gives the number of rows.
+int stepEach(StatementHandle& s, const std::function<void(const Row&)>& each);
 
 } // namespace platform::sql

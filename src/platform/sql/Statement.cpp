@@ -13,6 +13,11 @@ StatementHandle& live(const std::shared_ptr<StatementHandle>& s)
     if (!s)
         throw SqlError(QStringLiteral("the statement was never prepared"), SQLITE_MISUSE);
     s->connection->require();
+    // A run from inside the rows of a run of the same statement would reset it under the
+    // outer one, which would then read its rows again from the start.
+    if (s->stmt && sqlite3_stmt_busy(s->stmt))
+        throw SqlError(QStringLiteral("the statement is still running; a query run from inside its own rows needs a statement of its own"),
+                       SQLITE_MISUSE, s->sql);
     return *s;
 }
 } // namespace
@@ -44,5 +49,16 @@ Result Statement::run(const NamedParams& values)
     bindNamed(s, values);
     return stepAll(s);
 }
+
+int Statement::forEach(const PositionalParams& values, const std::function<void(const Row&)>& each)
+{
+    StatementHandle& s = live(_s);
+    bindPositional(s, values);
+    return stepEach(s, each);
+}
+
+bool Statement::isRunning() const { return _s && _s->stmt && sqlite3_stmt_busy(_s->stmt) != 0; }
+
+bool Statement::isReadOnly() const { return _s && (!_s->stmt || sqlite3_stmt_readonly(_s->stmt) != 0); }
 
 } // namespace platform::sql

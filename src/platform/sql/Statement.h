@@ -6,6 +6,7 @@
 #include "Result.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform::sql {
@@ -26,6 +27,16 @@ public:
     // Every named parameter of the statement needs a value; extra names are ignored so that a
     // record's full property list can be bound to a statement naming only some of them.
     Result run(const NamedParams& values);
+
+    // Binds as run does, then hands each row to `each` as it is read instead of collecting a
+    // result: the Row given is refilled for the next one, so keep values, not references.
+    // Resets and clears the bindings whatever happens; gives the number of rows. A run of the
+    // statement from inside `each` is refused with an error (see isRunning).
+    int forEach(const PositionalParams& values, const std::function<void(const Row&)>& each);
+    // True for a statement that changes nothing in the database (a query).
+    bool isReadOnly() const;
+    // True while a forEach of the statement is handing out its rows.
+    bool isRunning() const;
 
     bool isValid() const { return bool(_s); }
 

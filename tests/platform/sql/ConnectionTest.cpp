@@ -131,6 +131,44 @@ TEST(SqlConnection, PreparedStatementRunsAgainWithFreshValues)
     EXPECT_EQ(c.execute("SELECT count(*) FROM PosOrder").rows[0].at(0).toInt(), 3);
 }
 
+TEST(SqlConnection, ForEachHandsOutEachRowAndLeavesTheStatementReadyWhateverHappens)
+{
+    Connection c = scratch();
+    for (const char* id : {"1", "2", "3"})
+        c.execute("INSERT INTO PosOrder (id, pluCode, modifyDatetime) VALUES (?, ?, ?)",
+                  {Value(id), Value(QStringLiteral("P") + id), Value(QDateTime::fromMSecsSinceEpoch(1767170987123LL, Qt::UTC))});
+    Statement q = c.prepare("SELECT id, pluCode, modifyDatetime FROM PosOrder WHERE id >= ? ORDER BY id");
+    EXPECT_TRUE(q.isReadOnly());
+    EXPECT_FALSE(c.prepare("DELETE FROM PosOrder").isReadOnly());
+
+    QStringList seen;
+    EXPECT_EQ(q.forEach({Value("2")}, [&](const Row& row) {
+        ASSERT_EQ(row.size(), 3);
+        EXPECT_EQ(row.name(1), "pluCode");
+        EXPECT_EQ(row.at(2).kind(), Value::Kind::Date);
+        seen << row.at(0).toString() + row.at(1).toString();
+    }), 2);
+    EXPECT_EQ(seen, QStringList({"2P2", "3P3"}));
+
+    // A callback that throws ends the run; the next run starts from the first row again.
+    EXPECT_THROW(q.forEach({Value("1")}, [](const Row&) { throw std::runtime_error("stop"); }), std::runtime_error);
+    EXPECT_FALSE(q.isRunning());
+    EXPECT_EQ(q.run({Value("1")}).rows.size(), 3u);
+    EXPECT_THROW(q.forEach({}, [](const Row&) {}), SqlError);
+
+    // The same statement run from inside its own rows is refused and the outer run reads on.
+    seen.clear();
+    QString refused;
+    q.forEach({Value("1")}, [&](const Row& row) {
+        EXPECT_TRUE(q.isRunning());
+        seen << row.at(0).toString();
+        refused = engineMessage([&] { q.run({Value("1")}); });
+    });
+    EXPECT_EQ(seen, QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(refused.contains("still running")) << refused.toStdString();
+    EXPECT_FALSE(q.isRunning());
+}
+
 // The engine's own texts reach the caller unchanged.
 TEST(SqlConnection, EngineErrorsCarryTheEngineMessage)
 {
