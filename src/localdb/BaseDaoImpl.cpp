@@ -5,6 +5,7 @@
 
 #include "platform/sql/Connection.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace orvalen::localdb {
@@ -31,10 +32,7 @@ RowListPtr rowsOf(const platform::sql::Result& r)
 RecordPtr BaseDaoImpl::get(const entity::RecordDescriptor& desc, const QString& id) { return em().get(desc, id); }
 RecordListPtr BaseDaoImpl::findAll(const entity::RecordDescriptor& desc) { return em().findAll(desc); }
 
-RowListPtr BaseDaoImpl::find(const QString& sql, const Values& values)
-{
-    return rowsOf(em().sqlConnection().execute(sql, values));
-}
+RowListPtr BaseDaoImpl::find(const QString& sql, const Values& values) { return rowsOf(em().queryStatement(sql).run(values)); }
 
 std::pair<QString, IBaseDao::Values> BaseDaoImpl::rewriteNativeSQL(const QString& sql)
 {
@@ -83,7 +81,7 @@ int BaseDaoImpl::dropTable(const QString& sql, const entity::RecordDescriptor& d
 
 int BaseDaoImpl::count(const QString& sql, const Values& values)
 {
-    const auto r = em().sqlConnection().execute(sql, values);
+    const auto r = em().queryStatement(sql).run(values);
     if (r.rows.empty())
         throw std::runtime_error("count: the statement gave no row");
     const auto& row = r.rows.front();
@@ -99,8 +97,17 @@ int BaseDaoImpl::countSh(const SQLHelper& sh) { return count(sh.getSQL(), sh.val
 RecordListPtr BaseDaoImpl::findShWithClass(const SQLHelper& sh, const entity::RecordDescriptor& desc)
 {
     em().loadClass(desc);
-    const auto r = em().sqlConnection().execute(sh.getSQL(), sh.values());
-    return RowMapping(desc, r.columnNames, RowMapping::Repeats::LaterWins).records(r);
+    // Each row becomes a record as it is read; no result of plain rows is collected first.
+    std::optional<RowMapping> mapping;
+    std::vector<RecordPtr> items;
+    em().queryStatement(sh.getSQL()).forEach(sh.values(), [&](const platform::sql::Row& row) {
+        if (!mapping)
+            mapping.emplace(desc, row, RowMapping::Repeats::LaterWins);
+        items.push_back(mapping->record(row));
+    });
+    if (items.empty())
+        return nullptr;
+    return RecordList::create(std::move(items));
 }
 
 void BaseDaoImpl::begin() { em().sqlConnection().begin(); }

@@ -51,10 +51,16 @@ EntityManager& EntityManager::getInstance() { return SingleInstance<EntityManage
 
 QString EntityManager::DB_PATH() { return FilePathUtil::getDBUrl(DB_NAME); }
 
+void EntityManager::forgetConnectionState()
+{
+    _statements.clear();
+    _tables.clear();
+}
+
 Connection EntityManager::sqlConnection()
 {
     if (!_connection || !_connection->isOpen()) {
-        _tables.clear();
+        forgetConnectionState();
         _connection = Connection::open(DB_PATH());
     }
     return *_connection;
@@ -64,16 +70,37 @@ void EntityManager::setSqlConnection(Connection connection)
 {
     if (_connection && *_connection == connection)
         return;
-    _tables.clear();
+    forgetConnectionState();
     _connection = std::move(connection);
 }
 
 void EntityManager::closeConnection()
 {
-    _tables.clear();
+    forgetConnectionState();
     if (_connection && _connection->isOpen())
         _connection->close();
     _connection.reset();
+}
+
+platform::sql::Statement EntityManager::queryStatement(const QString& sql)
+{
+    // Enough for every query text of the screens; a flood of distinct texts (long IN lists)
+    // starts the store afresh rather than growing it.
+    constexpr qsizetype kKept = 256;
+    Connection conn = sqlConnection();
+    if (auto it = _statements.constFind(sql); it != _statements.constEnd()) {
+        // The same query from inside the rows of its kept statement gets one of its own.
+        if (!it->isRunning())
+            return *it;
+        return conn.prepare(sql);
+    }
+    platform::sql::Statement st = conn.prepare(sql);
+    if (st.isReadOnly()) {
+        if (_statements.size() >= kKept)
+            _statements.clear();
+        _statements.insert(sql, st);
+    }
+    return st;
 }
 
 QString EntityManager::columnType(const FieldDescriptor& f)

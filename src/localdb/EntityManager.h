@@ -14,6 +14,7 @@
 #include "entity/RecordDescriptor.h"
 
 #include "platform/sql/Connection.h"
+#include "platform/sql/Statement.h"
 
 #include <QHash>
 #include <QString>
@@ -68,6 +69,13 @@ public:
         return std::static_pointer_cast<T>(get(T::descriptor(), id));
     }
 
+    // A statement for the text on the connection. A query is kept by its text and prepared only
+    // on its first use (the screens repeat the same few); the engine prepares a kept one again
+    // when the schema has changed since, so it reads what a fresh one would. A statement that
+    // changes the database, or a query whose kept statement is still handing out rows, is
+    // prepared for its one run. Dropped before the connection is closed or replaced.
+    platform::sql::Statement queryStatement(const QString& sql);
+
     // Rows as records of the class: the key and every column by name, each value converted to
     // the property's type. No rows give null.
     RecordListPtr typeArray(const platform::sql::Result& result, const entity::RecordDescriptor& desc);
@@ -83,7 +91,9 @@ private:
     void loadMetadata(const entity::RecordDescriptor& desc, Table& table);
     platform::sql::NamedParams allParams(const Table& table, const entity::Record& record, bool withKey) const;
     std::optional<platform::sql::Connection> _connection;
+    void forgetConnectionState();
     QHash<const entity::RecordDescriptor*, std::shared_ptr<Table>> _tables;
+    QHash<QString, platform::sql::Statement> _statements;
 };
 
 } // namespace orvalen::localdb

@@ -30,6 +30,22 @@ RowMapping::RowMapping(const RecordDescriptor& desc, const QStringList& columns,
 {
 }
 
+namespace {
+QStringList namesOf(const platform::sql::Row& row)
+{
+    QStringList names;
+    names.reserve(row.size());
+    for (int i = 0; i < row.size(); ++i)
+        names << row.name(i);
+    return names;
+}
+} // namespace
+
+RowMapping::RowMapping(const RecordDescriptor& desc, const platform::sql::Row& row, Repeats repeats)
+    : RowMapping(desc, namesOf(row), repeats)
+{
+}
+
 RecordPtr RowMapping::record(const platform::sql::Row& row) const
 {
     RecordPtr rec = _desc.create();

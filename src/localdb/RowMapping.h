@@ -25,6 +25,8 @@ public:
                const std::function<const entity::FieldDescriptor*(const QString& column)>& fieldOf, Repeats repeats);
     // Columns named as the class's fields, each filling the field of its name.
     RowMapping(const entity::RecordDescriptor& desc, const QStringList& columns, Repeats repeats);
+    // The same, with the columns of a row (the first row of a result read as it steps).
+    RowMapping(const entity::RecordDescriptor& desc, const platform::sql::Row& row, Repeats repeats);
 
     RecordPtr record(const platform::sql::Row& row) const;
     // Null when the result has no rows, as every query of the local data gives.

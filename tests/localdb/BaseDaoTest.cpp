@@ -9,6 +9,11 @@
 #include "entity/UserPosAuthUserAuth.h"
 
 #include "platform/sql/SqlError.h"
+#include "platform/sql/Statement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 using namespace orvalen::localdb;
 using namespace orvalen::entity;
@@ -110,6 +115,117 @@ TEST_F(BaseDao, TransactionsDoNotNestAndRollBackTheMappersWritesToo)
     EXPECT_EQ(dao.count("SELECT count(*) FROM PosPluAll"), 1);
     EXPECT_NO_THROW(dao.rollback());
     EXPECT_THROW(dao.commit(), platform::sql::SqlError);
+}
+
+// Queries are kept prepared by their text; each case below must read exactly what a query
+// prepared afresh would.
+QString rowsText(const RowListPtr& rows)
+{
+    if (!rows)
+        return QStringLiteral("none");
+    QStringList out;
+    for (int i = 0; i < rows->length(); ++i) {
+        QStringList cells;
+        for (const auto& [name, value] : rows->at(i).asObject()->properties)
+            cells << name + "=" + (value.isNull() ? QStringLiteral("null") : value.toString());
+        out << cells.join(",");
+    }
+    return out.join(" | ");
+}
+
+TEST_F(BaseDao, KeptQueryReadsTheTableAsItIsNowAfterItIsAlteredDroppedOrMadeAgain)
+{
+    const QString all = QStringLiteral("SELECT * FROM Probe ORDER BY id");
+    db().execute("CREATE TABLE Probe (id TEXT PRIMARY KEY, a TEXT)");
+    db().execute("INSERT INTO Probe VALUES ('1', 'x')");
+    EXPECT_EQ(rowsText(dao.find(all)), "id=1,a=x");
+    db().execute("ALTER TABLE Probe ADD COLUMN b TEXT");
+    EXPECT_EQ(rowsText(dao.find(all)), "id=1,a=x,b=null");
+    db().execute("DROP TABLE Probe");
+    try {
+        dao.find(all);
+        FAIL() << "a query of a dropped table must fail";
+    } catch (const platform::sql::SqlError& e) {
+        EXPECT_TRUE(e.message().contains("no such table")) << e.message().toStdString();
+    }
+    db().execute("CREATE TABLE Probe (id TEXT PRIMARY KEY, c INTEGER)");
+    EXPECT_EQ(rowsText(dao.find(all)), "none");
+    EXPECT_EQ(dao.count("SELECT count(*) FROM Probe"), 0);
+    db().execute("INSERT INTO Probe VALUES ('2', 7)");
+    EXPECT_EQ(rowsText(dao.find(all)), "id=2,c=7");
+    EXPECT_EQ(dao.count("SELECT count(*) FROM Probe"), 1);
+    // Values bound for one run never stay for the next.
+    const QString byId = QStringLiteral("SELECT * FROM Probe WHERE id = ?");
+    EXPECT_EQ(rowsText(dao.find(byId, {Value("2")})), "id=2,c=7");
+    EXPECT_EQ(rowsText(dao.find(byId, {Value("1")})), "none");
+    EXPECT_THROW(dao.find(byId), platform::sql::SqlError);
+
+    // Records of a class whose table is dropped and made again by the mapper.
+    SQLHelper dishes("SELECT * FROM PosPluAll ORDER BY id");
+    dish("1", "01", "F");
+    ASSERT_TRUE(dao.findShWithClass<PosPluAll>(dishes));
+    dao.dropTable("DROP TABLE IF EXISTS PosPluAll", PosPluAll::descriptor());
+    dish("9", "09", "T");
+    const auto found = dao.findShWithClass<PosPluAll>(dishes);
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->length(), 1);
+    EXPECT_EQ(found->at(0)->code(), "09");
+}
+
+// /proc/self/fd lists the files the process holds open (Linux only).
+int openHandlesOf(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int n = 0;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget() == target)
+            ++n;
+    return n;
+}
+
+TEST_F(BaseDao, ClosingTheConnectionWithKeptQueriesReleasesTheFileAndAReopenedOneReadsAgain)
+{
+    if (!QDir(QStringLiteral("/proc/self/fd")).exists())
+        GTEST_SKIP() << "no /proc/self/fd to see open files in";
+    dish("1", "01", "F");
+    const QString all = QStringLiteral("SELECT code FROM PosPluAll ORDER BY id");
+    ASSERT_EQ(rowsText(dao.find(all)), "code=01");
+    const QString path = EntityManager::DB_PATH();
+    ASSERT_GT(openHandlesOf(path), 0);
+    EntityManager::getInstance().closeConnection();
+    EXPECT_EQ(openHandlesOf(path), 0) << "kept statements held the closed database open";
+
+    // The file replaced while closed: the next query opens the new one.
+    ASSERT_TRUE(QFile::remove(path));
+    dish("2", "02", "F");
+    EXPECT_EQ(rowsText(dao.find(all)), "code=02");
+
+    // Closed behind the mapper's back through a copy of its connection: the kept statements go
+    // with the old connection and the query runs on a new one.
+    db().close();
+    EXPECT_EQ(rowsText(dao.find(all)), "code=02");
+    auto dishes = dao.findShWithClass<PosPluAll>(SQLHelper("SELECT * FROM PosPluAll"));
+    ASSERT_TRUE(dishes);
+    EXPECT_EQ(dishes->length(), 1);
+}
+
+TEST_F(BaseDao, QueryRunFromInsideTheRowsOfItsKeptStatementGetsAStatementOfItsOwn)
+{
+    dish("1", "01", "F");
+    dish("2", "02", "F");
+    dish("3", "03", "F");
+    auto& em = EntityManager::getInstance();
+    const QString all = QStringLiteral("SELECT code FROM PosPluAll ORDER BY code");
+    QStringList outer, inner;
+    const int n = em.queryStatement(all).forEach({}, [&](const platform::sql::Row& row) {
+        outer << row.at(0).toString();
+        inner << rowsText(dao.find(all));
+    });
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(outer, QStringList({"01", "02", "03"}));
+    EXPECT_EQ(inner, QStringList(3, "code=01 | code=02 | code=03"));
+    // The kept statement is free again afterwards.
+    EXPECT_FALSE(em.queryStatement(all).isRunning());
 }
 
 TEST(SqlBuilder, TextsAndValues)
