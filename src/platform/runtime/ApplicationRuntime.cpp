@@ -134,6 +134,12 @@ void ApplicationRuntime::keepFreedHeap(qint64 bytes)
 {
 #if defined(__GLIBC__)
     mallopt(M_TRIM_THRESHOLD, int(std::clamp<qint64>(bytes, 0, INT_MAX)));
+    // Fixing the trim threshold also stops the allocator from raising its mapping threshold
+    // as large blocks come and go, so every buffer of a large payload (the inflated bytes, the
+    // decoder's tables) would be mapped afresh and faulted in page by page on each decode.
+    // Blocks up to the kept amount come from the kept heap instead; 32 MiB is the most the
+    // allocator accepts, and below its own 128 KiB nothing changes.
+    mallopt(M_MMAP_THRESHOLD, int(std::clamp<qint64>(bytes, qint64(128) << 10, qint64(32) << 20)));
 #else
     Q_UNUSED(bytes);
 #endif

@@ -38,7 +38,8 @@ public:
 
     // Heap policy: up to `bytes` of freed heap stay with the process for reuse instead of
     // going back to the system at once. Decoding one large payload after another (the code
-    // tables after login) then does not fault the same memory in again for each one.
+    // tables after login) then does not fault the same memory in again for each one; blocks
+    // up to that size (32 MiB at most) are taken from the kept heap rather than mapped apart.
     static constexpr qint64 DefaultKeptHeapBytes = qint64(64) << 20;
     static void keepFreedHeap(qint64 bytes = DefaultKeptHeapBytes);
     static events::EventDispatcher& uncaughtErrorEvents();
