@@ -36,6 +36,14 @@ void sendStageEvent(const std::shared_ptr<DisplayObject>& top, const QString& ty
 
 } // namespace
 
+std::shared_ptr<const void> DisplayObjectContainer::keepAliveDuringChange()
+{
+    // A listener of the added/removed events may take this container off its own parent and
+    // so drop its last owner; the change under way still has to finish on a live container.
+    // Null while the container is being constructed, when nobody can drop it yet.
+    return weak_from_this().lock();
+}
+
 std::shared_ptr<DisplayObject> DisplayObjectContainer::checkedChild(int index) const
 {
     if (index < 0 || index >= numChildren())
@@ -58,6 +66,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
         throw std::invalid_argument("addChild: an object cannot be added to itself or to one of its descendants");
     if (child->asStage())
         throw std::invalid_argument("addChild: the stage cannot be added to a container");
+    const auto holdSelf = keepAliveDuringChange();
 
     if (child->parent() == this) {
         setChildIndex(child.get(), index);
@@ -101,6 +110,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index)
 {
     std::shared_ptr<DisplayObject> child = checkedChild(index);
+    const auto holdSelf = keepAliveDuringChange();
     // The events go out while the child is still in place.
     child->dispatchEvent(Event(Event::REMOVED, true));
     if (Stage* s = stage(); s && child->parent() == this) {
@@ -126,6 +136,7 @@ void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex)
     endIndex = std::min(endIndex, numChildren() - 1);
     if (beginIndex < 0 || beginIndex > endIndex)
         throw std::out_of_range("removeChildren: index out of range");
+    const auto holdSelf = keepAliveDuringChange();
     for (int i = endIndex; i >= beginIndex; --i)
         if (i < numChildren())
             removeChildAt(i);

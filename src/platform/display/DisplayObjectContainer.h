@@ -57,6 +57,7 @@ protected:
 
 private:
     std::shared_ptr<DisplayObject> checkedChild(int index) const;
+    std::shared_ptr<const void> keepAliveDuringChange();
     std::vector<std::shared_ptr<DisplayObject>> _children;
     bool _mouseChildren = true;
     bool _tabChildren = true;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
+
 using namespace platform::display;
 using platform::events::Event;
 
@@ -151,4 +154,70 @@ TEST(DisplayList, CoordinatesBoundsAndSize)
     outer->setScrollRect(QRectF(5, 0, 15, 15));
     EXPECT_EQ(outer->width(), 15);
     EXPECT_EQ(inner->localToGlobal({0, 0}), QPointF(105, 60));
+}
+
+namespace {
+
+// A sprite whose memory is poisoned, never handed back, when it is destroyed: code that goes
+// on using it afterwards then crashes at once instead of quietly reading stale memory.
+struct PoisonedOnDelete : Sprite {
+    static void* operator new(std::size_t n) { return ::operator new(n); }
+    static void operator delete(void* p, std::size_t n)
+    {
+        auto* bytes = static_cast<volatile unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i)
+            bytes[i] = 0xDD;
+    }
+};
+
+} // namespace
+
+// A listener may take away the very container whose child list is changing (a pop-up host
+// that closes once its content goes): the container must still finish the change it is in.
+TEST(DisplayList, ContainerTakenAwayByAListenerOfItsOwnChildChange)
+{
+    struct Case {
+        const char* name;
+        QString eventType;          // the event whose listener removes the container
+        bool onChild;               // listened for on the child, else bubbled to the container
+        std::function<void(DisplayObjectContainer&, const std::shared_ptr<DisplayObject>&)> change;
+    };
+    const Case cases[] = {
+        {"removeChildAt, removed bubbling", Event::REMOVED, false,
+         [](DisplayObjectContainer& c, const std::shared_ptr<DisplayObject>&) { c.removeChildAt(0); }},
+        {"removeChild, removedFromStage", Event::REMOVED_FROM_STAGE, true,
+         [](DisplayObjectContainer& c, const std::shared_ptr<DisplayObject>& item) { c.removeChild(item.get()); }},
+        {"removeChildren, removed bubbling", Event::REMOVED, false,
+         [](DisplayObjectContainer& c, const std::shared_ptr<DisplayObject>&) { c.removeChildren(); }},
+        {"addChild, added bubbling", Event::ADDED, false,
+         [](DisplayObjectContainer& c, const std::shared_ptr<DisplayObject>&) { c.addChild(named("late")); }},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        auto stage = std::make_shared<Stage>(100, 100);
+        auto host = named("host");
+        stage->addChild(host);
+        std::shared_ptr<Sprite> box(new PoisonedOnDelete);
+        host->addChild(box);
+        auto item = named("item");
+        box->addChild(item);
+        box->addChild(named("other"));
+        std::weak_ptr<Sprite> boxAlive = box;
+        DisplayObjectContainer* raw = box.get();
+        auto& listenedOn = tc.onChild ? static_cast<DisplayObject&>(*item) : static_cast<DisplayObject&>(*box);
+        bool taken = false;
+        listenedOn.addEventListener(tc.eventType, [&](Event&) {
+            if (!taken) {
+                taken = true;
+                host->removeChild(raw);
+            }
+        });
+        box.reset();  // the host is its only owner now
+
+        tc.change(*raw, item);
+
+        EXPECT_EQ(host->numChildren(), 0);
+        EXPECT_TRUE(boxAlive.expired());
+        EXPECT_EQ(item->parent(), nullptr);
+    }
 }
