@@ -244,8 +244,16 @@ ParsedHtml parseHtml(const QString& html, const TextFormat& base, bool condenseW
                 if (attrs.contains(QStringLiteral("kerning")))
                     f.kerning = attrs.value(QStringLiteral("kerning")) != QLatin1String("0");
             } else if (tag == QLatin1String("p")) {
-                if (!out.text.isEmpty() && !out.text.endsWith(QLatin1Char('\n')))
+                // A paragraph after a closed one starts on a line of its own even when the
+                // closed one was empty: "<p>a</p><p></p><p>b</p>" keeps its blank line, as
+                // the markup this field writes for blank lines must read back as them.
+                if (pendingBreak) {
+                    out.text += QLatin1Char('\n');
+                    out.formats.push_back(stack.back().format);
+                    pendingBreak = false;
+                } else if (!out.text.isEmpty() && !out.text.endsWith(QLatin1Char('\n'))) {
                     pendingBreak = true;
+                }
                 if (attrs.contains(QStringLiteral("align")))
                     f.align = attrs.value(QStringLiteral("align")).toLower();
             } else if (tag == QLatin1String("a")) {

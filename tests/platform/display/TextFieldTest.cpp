@@ -486,3 +486,36 @@ TEST(TextRender, ChineseTextInAColourAtAPlace)
     EXPECT_LE(ink.bottom(), 30 + t->height());
     EXPECT_EQ(countPixels(img, QRect(0, 0, 200, 100), [](QColor c) { return c.red() > 150 && c.blue() < 100; }), 0);
 }
+
+// A label in HTML mode gives its field the field's own markup back at every commit, so the
+// markup must read back as the same lines: blank ones, a leading and a trailing one included.
+TEST(TextHtml, EmptyParagraphsSurviveTheMarkupRoundTrip)
+{
+    for (const QString& text : {QString("a\n\nb"), QString("a\n"), QString("\nb"), QString("a\n\n\nb"),
+                                QString("one\ntwo"), QString("\n"), QString()}) {
+        auto field = std::make_shared<TextField>();
+        field->setText(text);
+        auto again = std::make_shared<TextField>();
+        again->setHtmlText(field->htmlText());
+        EXPECT_EQ(again->text(), text) << field->htmlText().toStdString();
+        auto third = std::make_shared<TextField>();
+        third->setHtmlText(again->htmlText());
+        EXPECT_EQ(third->text(), text) << again->htmlText().toStdString();
+    }
+    const struct {
+        const char* html;
+        const char* text;
+    } markup[] = {
+        {"<p>a</p><p></p><p>b</p>", "a\n\nb"},
+        {"<p>a</p><p>b</p>", "a\nb"},
+        {"<p>a</p>b", "a\nb"},
+        {"a<p>b</p>", "a\nb"},
+        {"<p>a</p>", "a"},
+        {"a<br><br>b", "a\n\nb"},
+    };
+    for (const auto& row : markup) {
+        auto field = std::make_shared<TextField>();
+        field->setHtmlText(row.html);
+        EXPECT_EQ(field->text(), QString(row.text)) << row.html;
+    }
+}
