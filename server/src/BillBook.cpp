@@ -249,7 +249,13 @@ void BillBook::cacheLines(const CallScope& scope, const QString& accnt, const st
     const Master m = openMaster(scope, accnt);
     auto counter = _db.exec(QStringLiteral("SELECT last_num FROM pos_master WHERE accnt = ?"), {accnt});
     qint64 lastNum = counter.rows[0].at(0).toInt();
-    QHash<QString, QString> renumbered;  // the cart's line numbers to the bill's
+    // The bill's line number of each dish line of this cart, by the cart's number and by dish.
+    struct DishLine {
+        QString pluCode;
+        QString tnumber;
+    };
+    QHash<QString, DishLine> renumbered;
+    QHash<QString, QString> lastDishLine;
     const qint64 now = Clock::now();
 
     for (const Value& item : items) {
@@ -295,8 +301,18 @@ void BillBook::cacheLines(const CallScope& scope, const QString& accnt, const st
         const QString tnumber = QString::number(lastNum);
         const QString cartT = textOf(p, QStringLiteral("tnumber")).value_or(QString());
         if (!addOn && !cartT.isEmpty())
-            renumbered.insert(cartT, tnumber);
-        const QString anumber = addOn ? renumbered.value(anumberIn, QStringLiteral("0")) : QStringLiteral("0");
+            renumbered.insert(cartT, DishLine{pluCode, tnumber});
+        if (!addOn)
+            lastDishLine.insert(pluCode, tnumber);
+        // The cart renumbers its lines when one above is removed but keeps an add-on's link as it
+        // was, so a link that names no dish line of the same dish is stale. An add-on always sits
+        // below its dish line and carries its code: the nearest such line above is its dish.
+        QString anumber = QStringLiteral("0");
+        if (addOn) {
+            const auto named = renumbered.constFind(anumberIn);
+            anumber = named != renumbered.cend() && named->pluCode == pluCode ? named->tnumber
+                                                                               : lastDishLine.value(pluCode, QStringLiteral("0"));
+        }
 
         setProperty(p, QStringLiteral("accnt"), accnt);
         setProperty(p, QStringLiteral("tableno"), m.tableno);

@@ -327,6 +327,37 @@ TEST_F(ServerOrdering, NegativeCopyReturnsTheSecondBackEndWay)
     EXPECT_EQ(master(dto, "srv"), QStringLiteral("34.20"));  // 15 % in the western restaurant
 }
 
+// The cart renumbers its lines when one above is removed but leaves its add-on lines' link as it
+// was, so the link may name the add-on itself or no line at all. An add-on still belongs to the
+// dish line above it: it goes with that line and never sells the dish a second time.
+TEST_F(ServerOrdering, AddOnLineWithAStaleLinkStaysWithItsDish)
+{
+    const QString accnt = openOk(waiter, QStringLiteral("A09"));
+    // Was: 1 酸辣汤, 2 北京烤鸭, 3 加蛋 (add-on of 2); the soup was removed and the cart renumbered.
+    ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A09"),
+                       {posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("1"), QStringLiteral("1")),
+                        posOrder(QStringLiteral("1701"), QStringLiteral("加蛋"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"),
+                                 QStringLiteral("2"), QStringLiteral("0000000000"), QStringLiteral("CD16")),
+                        posOrder(QStringLiteral("1201"), QStringLiteral("宫保鸡丁"), QStringLiteral("58"), QStringLiteral("1"), QStringLiteral("3")),
+                        posOrder(QStringLiteral("1201"), QStringLiteral("加肉"), QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("4"),
+                                 QStringLiteral("7"), QStringLiteral("0000000000"), QStringLiteral("CD17"))})
+                     .fault);
+    Value dto = bill(waiter, accnt, QStringLiteral("A09"));
+    ASSERT_EQ(held(dto).size(), 4u);
+    EXPECT_EQ(textOr(held(dto)[1], QStringLiteral("anumber")), textOr(held(dto)[0], QStringLiteral("tnumber")));
+    EXPECT_EQ(textOr(held(dto)[3], QStringLiteral("anumber")), textOr(held(dto)[2], QStringLiteral("tnumber")));
+
+    // Deleting the chicken takes its add-on along; sending sells one duck, not two.
+    ASSERT_FALSE(cancel(waiter, dto, QStringLiteral("A09"), QStringLiteral("1"), textOr(held(dto)[2], QStringLiteral("id")), QString(),
+                        QStringLiteral("0"))
+                     .fault);
+    dto = bill(waiter, accnt, QStringLiteral("A09"));
+    ASSERT_EQ(held(dto).size(), 2u);
+    ASSERT_FALSE(send(waiter, dto, QStringLiteral("A09")).fault);
+    EXPECT_EQ(soldOf(QStringLiteral("1701")), QStringLiteral("7"));
+    EXPECT_EQ(master(bill(waiter, accnt, QStringLiteral("A09")), "amount"), QStringLiteral("131.00"));
+}
+
 TEST_F(ServerOrdering, InjectedFaultInTheMiddleOfASendLeavesTheBillAsItWas)
 {
     const QString accnt = openOk(waiter, QStringLiteral("A06"));
