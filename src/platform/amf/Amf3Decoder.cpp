@@ -56,7 +56,8 @@ AmfResult<Value> Amf3Decoder::decode(QByteArrayView data, const Options& options
 }
 
 Amf3Decoder::Amf3Decoder(AmfReader& reader, const Options& options)
-    : _in(reader), _options(options), _registry(options.registry ? options.registry : &core::TypeRegistry::instance())
+    : _in(reader), _options(options), _registry(options.registry ? options.registry : &core::TypeRegistry::instance()),
+      _copyBudget(quint64(reader.remaining()))
 {
     // Large payloads are mostly short texts: start the tables near their final size instead of
     // growing them twenty times over. Bounded by the input, like every other allocation here.
@@ -157,6 +158,13 @@ Value Amf3Decoder::objectReference(quint32 index)
     if (!_complete[index])
         _in.fail(QStringLiteral("object reference %1 points back into an object still being read (cyclic graph)").arg(index));
     return _objects[index];
+}
+
+void Amf3Decoder::chargeCopy(size_t items, const char* what)
+{
+    if (items > _copyBudget)
+        _in.fail(QStringLiteral("%1 bodies given by reference copy more members than the input holds").arg(QLatin1String(what)));
+    _copyBudget -= items;
 }
 
 Value Amf3Decoder::readDate()
@@ -290,13 +298,17 @@ Value Amf3Decoder::readExternal(const Traits& traits, size_t slot, int depth)
     const QString& name = traits.className;
     if (name == AmfClassNames::ArrayCollection) {
         // The body is the source array; the collection keeps its items, not its identity.
+        const size_t tableBefore = _objects.size();
         Value source = readValue(depth + 1);
+        const bool byReference = _objects.size() == tableBefore;
         auto list = std::make_shared<core::Array>();
         list->kind = core::Array::Kind::Collection;
         // Only a plain array can be a source: a vector's numbers outside the AMF3 integer range
         // would change kind once the list travels back as a plain array.
         auto a = source.asArray();
         if (a && a->kind == core::Array::Kind::Plain) {
+            if (byReference)
+                chargeCopy(a->dense.size() + a->assoc.size(), "ArrayCollection");
             list->dense = a->dense;
             list->assoc = a->assoc;
         } else if (a) {
@@ -307,8 +319,11 @@ Value Amf3Decoder::readExternal(const Traits& traits, size_t slot, int depth)
         return Value(list);
     }
     if (name == AmfClassNames::ObjectProxy) {
+        const size_t tableBefore = _objects.size();
         Value inner = readValue(depth + 1);
         if (auto o = inner.asObject()) {
+            if (_objects.size() == tableBefore)
+                chargeCopy(o->properties.size(), "ObjectProxy");
             auto proxy = std::make_shared<core::Object>(*o);
             proxy->objectProxy = true;
             return Value(proxy);

@@ -9,8 +9,10 @@
 // read, since only its own code knows its layout, and is a decode error.
 //
 // Bad input gives an error, never a crash: truncation, references past their table, counts
-// larger than the rest of the data, nesting deeper than `maxDepth`, and references back into
-// an object that is still being read (a cyclic graph, which shared values cannot hold).
+// larger than the rest of the data, nesting deeper than `maxDepth`, references back into
+// an object that is still being read (a cyclic graph, which shared values cannot hold), and
+// collections or proxies whose bodies, given by reference, would copy more members than the
+// input holds.
 #include "AmfResult.h"
 
 #include "platform/core/TypedObject.h"
@@ -78,6 +80,7 @@ private:
     core::Value readVector(quint8 marker, int depth);
     core::Value readDictionary(int depth);
     core::Value objectReference(quint32 index);
+    void chargeCopy(size_t items, const char* what);
     size_t reserveSlot();
     void fill(size_t slot, core::Value v);
 
@@ -89,6 +92,10 @@ private:
     std::vector<core::Value> _objects;
     std::vector<char> _complete;  // parallel to _objects: false while the object is being read
     std::deque<Traits> _traits;   // deque: references stay valid while nested reads add traits
+    // A collection or proxy whose body is a reference copies that body's members: a few bytes
+    // could otherwise copy a large body again and again. Such copies may take, all together,
+    // one member per byte of the whole input (reset() leaves this alone).
+    quint64 _copyBudget;
 };
 
 } // namespace platform::amf

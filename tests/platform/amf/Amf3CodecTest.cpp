@@ -58,6 +58,32 @@ QByteArray encodeOk(const Value& v)
     return r.ok() ? *r : QByteArray();
 }
 
+QByteArray u29(quint32 v) { return encodeOk(Value(qint64(v))).mid(1); }
+
+// An array of one body with `members` members (a list, or an anonymous object) followed by
+// `copies` collections (or proxies) whose bodies each refer back to it: four bytes a copy.
+QByteArray sharedBodies(bool proxies, int members, int copies)
+{
+    QByteArray b = hex("09") + u29(quint32(1 + copies) << 1 | 1) + hex("01");  // object 0
+    if (proxies) {
+        b += hex("0a 0b 01");  // object 1, traits 0
+        for (int i = 0; i < members; ++i) {
+            const QByteArray name = "m" + QByteArray::number(i);
+            b += u29(quint32(name.size()) << 1 | 1) + name + hex("01");
+        }
+        b += hex("01");
+        b += hex("0a 07 3b") + utf("flex.messaging.io.ObjectProxy") + hex("0a 02");  // traits 1
+        for (int i = 1; i < copies; ++i)
+            b += hex("0a 05 0a 02");
+    } else {
+        b += hex("09") + u29(quint32(members) << 1 | 1) + hex("01") + QByteArray(members, '\x01');
+        b += hex("0a 07 43") + utf("flex.messaging.io.ArrayCollection") + hex("09 02");  // traits 0
+        for (int i = 1; i < copies; ++i)
+            b += hex("0a 01 09 02");
+    }
+    return b;
+}
+
 } // namespace
 
 TEST(Amf3Codec, IntegerEdgesMatchTheFormat)
@@ -298,6 +324,16 @@ TEST(Amf3Codec, ArrayCollectionIsAListOfKindCollection)
     coll->dense = {dish, dish};
     Value back = decodeOk(encodeOk(Value(coll)));
     EXPECT_TRUE(back.asArray()->dense[0].sameReference(back.asArray()->dense[1]));
+
+    // A source array that two collections refer to fills both.
+    Value shared = decodeOk(sharedBodies(false, 3, 2));
+    ASSERT_EQ(shared.asArray()->dense.size(), 3u);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(shared.asArray()->dense[i].asArray()->kind, core::Array::Kind::Collection);
+        EXPECT_EQ(shared.asArray()->dense[i].asArray()->dense.size(), 3u);
+    }
+    Value proxies = decodeOk(sharedBodies(true, 3, 2));
+    EXPECT_EQ(proxies.asArray()->dense[2].asObject()->properties.size(), 3u);
 }
 
 TEST(Amf3Codec, ObjectProxyWrapsAnAnonymousObject)
@@ -434,6 +470,9 @@ TEST(Amf3Codec, MalformedInputGivesADecodeError)
         {"trailing bytes", hex("01 01")},
         {"dynamic object without end", hex("0a 0b 01 03") + utf("a") + hex("04 01")},
         {"array without its elements", hex("09 05 01 04 01")},
+        // A few kilobytes that would copy a thousand members a thousand times over.
+        {"collections copying one source by reference", sharedBodies(false, 1000, 1000)},
+        {"proxies copying one object by reference", sharedBodies(true, 1000, 1000)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
