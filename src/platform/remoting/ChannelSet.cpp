@@ -490,8 +490,15 @@ void ChannelSet::Impl::requestTimedOut(quint64 id)
         return;
     auto keep = self.lock();
     p->timeoutTask = 0;
-    // The request stays on the wire; its answer, if one comes, finds no call and is dropped.
+    const QPointer<QNetworkReply> reply = p->reply;
     fail(p, FaultCodes::RequestTimeout, QStringLiteral("requestTimedOut"), RemotingTexts::text(QStringLiteral("requestTimedOut.details")));
+    // Its answer would only be dropped now. Left on the wire, the request would keep one of the
+    // few connections to the host busy for as long as the server takes, and buffer whatever it
+    // sends without the reply limit; once the calls that time out use up those connections,
+    // every later call would wait behind them. Aborted after the call has gone, its end finds
+    // no call and is dropped.
+    if (reply)
+        reply->abort();
 }
 
 void ChannelSet::Impl::disconnectAll()

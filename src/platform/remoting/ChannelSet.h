@@ -7,7 +7,7 @@
 // acknowledgement; calls made meanwhile wait in order and go out once it comes. Each call then
 // travels as its own HTTP POST ("application/x-amf"), so several can be in flight and their
 // answers may come in any order. A call's request time-out runs from the moment it is taken
-// for sending; when it fires the call fails and a late answer is dropped. The channel's idle
+// for sending; when it fires the call fails and its request is given up. The channel's idle
 // time-out fails a request on which no data moved for that long. See FaultCodes for what
 // each failure reports.
 //

@@ -163,6 +163,34 @@ TEST_F(RemoteObjectTest, TimedOutCallFailsOnceAndItsLateAnswerIsDropped)
     EXPECT_EQ(ro->channelSet()->pendingCount(), 0);
 }
 
+TEST_F(RemoteObjectTest, TimedOutCallsDoNotKeepTheConnectionsToTheServerBusy)
+{
+    // A server that never answers some operation: once those calls have timed out, their
+    // requests must not hold the few connections a client keeps to one host.
+    AmfTestEndpoint server([](const AmfTestEndpoint::Request& r) {
+        if (r.isPing())
+            return AmfTestEndpoint::pingAck(r);
+        return r.operation() == QLatin1String("hangs") ? Reply::hold() : AmfTestEndpoint::result(r, Value("quick"));
+    });
+    auto ro = object(server.url());
+    ro->setRequestTimeout(1);
+    const int hung = 6;  // as many connections as the client opens to one host
+    for (int i = 0; i < hung; ++i)
+        ro->call(QStringLiteral("hangs"));
+    ASSERT_TRUE(AmfTestEndpoint::spinUntil([&] { return server.requestCount() == 1 + hung; }));
+    clock.advance(1000);
+    ASSERT_EQ(faults.size(), size_t(hung));
+    for (const auto& f : faults)
+        EXPECT_EQ(f.faultCode, remoting::FaultCodes::RequestTimeout);
+
+    ro->call(QStringLiteral("quick"));
+    ASSERT_TRUE(settled(hung + 1));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].result, Value("quick"));
+    EXPECT_EQ(faults.size(), size_t(hung));
+    EXPECT_EQ(ro->channelSet()->pendingCount(), 0);
+}
+
 TEST_F(RemoteObjectTest, AnswersInReverseOrderReachTheirOwnCalls)
 {
     AmfTestEndpoint server([](const AmfTestEndpoint::Request& r) {
