@@ -93,11 +93,17 @@ void Group::updateLayout()
 void Group::watch(DisplayObject* child)
 {
     auto* component = dynamic_cast<core::UIComponent*>(child);
-    if (!component || !component->includeInLayout() || _resizeListeners.contains(child))
+    if (!component || !component->includeInLayout())
+        return;
+    // Children emptied out all at once, or removed while left out of the layout, keep their
+    // entries; once such a child is gone its entry says nothing about a newcomer at its address.
+    _resizeListeners.removeIf([](const auto& entry) { return !entry.value().child; });
+    if (_resizeListeners.contains(child))
         return;
     // Tied to the group's life: a child that outlives the group never calls into it.
-    _resizeListeners.insert(child, component->addEventListener(event::UIEvent::RESIZE, lifeToken(),
-                                                               [this](Event& e) { uicomponent_resizeHandler(e); }));
+    const auto id = component->addEventListener(event::UIEvent::RESIZE, lifeToken(),
+                                                [this](Event& e) { uicomponent_resizeHandler(e); });
+    _resizeListeners.insert(child, ResizeListener{core::WeakRef<core::UIComponent>(component), id});
 }
 
 void Group::unwatch(DisplayObject* child)
@@ -108,7 +114,7 @@ void Group::unwatch(DisplayObject* child)
     const auto it = _resizeListeners.find(child);
     if (it == _resizeListeners.end())
         return;
-    component->removeEventListener(event::UIEvent::RESIZE, it.value());
+    component->removeEventListener(event::UIEvent::RESIZE, it.value().id);
     _resizeListeners.erase(it);
 }
 

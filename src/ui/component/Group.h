@@ -5,6 +5,7 @@
 // layout once from the queue. Adding or removing a child, or a resize of a child that takes
 // part in the layout, asks for a display pass. A group measures nothing: its owner sizes it.
 #include "ui/component/ScrollView.h"
+#include "ui/core/WeakRef.h"
 #include "ui/layout/ILayoutView.h"
 
 #include <QHash>
@@ -39,9 +40,15 @@ private:
     void watch(platform::display::DisplayObject* child);
     void unwatch(platform::display::DisplayObject* child);
 
+    // A subscription made on one child, and the child it was made on.
+    struct ResizeListener {
+        core::WeakRef<core::UIComponent> child;
+        platform::events::EventDispatcher::ListenerId id = 0;
+    };
+
     bool invalidateLayoutFlag = false;
     std::shared_ptr<layout::ILayout> _layout;
-    QHash<const platform::display::DisplayObject*, platform::events::EventDispatcher::ListenerId> _resizeListeners;
+    QHash<const platform::display::DisplayObject*, ResizeListener> _resizeListeners;
 };
 
 } // namespace pexo::component

@@ -3,6 +3,8 @@
 #include "ui/component/Group.h"
 #include "ui/layout/HorizontalLayout.h"
 
+#include <cstddef>
+
 using namespace pexo;
 using pexo::component::Group;
 using pexo::layout::BasicLayout;
@@ -44,6 +46,40 @@ protected:
 
     std::shared_ptr<Group> group;
     std::shared_ptr<HorizontalLayout> layout;
+};
+
+// Hands out one block of memory again and again, so that a component made after another one
+// is gone lands at the address the first one had, as the heap often arranges by itself.
+struct OneSlot {
+    alignas(std::max_align_t) std::byte bytes[4096];
+    bool inUse = false;
+};
+
+template <class T>
+struct OneSlotAllocator {
+    using value_type = T;
+    OneSlot* slot;
+    explicit OneSlotAllocator(OneSlot* s) : slot(s) {}
+    template <class U>
+    OneSlotAllocator(const OneSlotAllocator<U>& other) : slot(other.slot) {}
+    T* allocate(std::size_t n)
+    {
+        if (slot->inUse || n * sizeof(T) > sizeof(slot->bytes)) {
+            ADD_FAILURE() << "the slot is still taken";
+            return std::allocator<T>().allocate(n);
+        }
+        slot->inUse = true;
+        return reinterpret_cast<T*>(slot->bytes);
+    }
+    void deallocate(T* p, std::size_t n)
+    {
+        if (reinterpret_cast<std::byte*>(p) == slot->bytes)
+            slot->inUse = false;
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <class U>
+    bool operator==(const OneSlotAllocator<U>& other) const { return slot == other.slot; }
 };
 
 } // namespace
@@ -127,6 +163,29 @@ TEST_F(GroupTest, AChildResizeOrAnAddedChildRunsTheLayoutAgain)
     a->setWidth(10); // no longer watched
     frame(2);
     EXPECT_EQ(b->x(), 0);
+}
+
+TEST_F(GroupTest, AChildAtTheAddressOfOneEmptiedOutIsWatchedAgain)
+{
+    static OneSlot slot; // outlives every weak reference to what it holds
+    auto first = std::allocate_shared<core::UIComponent>(OneSlotAllocator<core::UIComponent>(&slot));
+    first->setWidth(50);
+    group->addChild(first);
+    frame();
+    group->removeAllChild();
+    first.reset();
+    frame();
+
+    auto second = std::allocate_shared<core::UIComponent>(OneSlotAllocator<core::UIComponent>(&slot));
+    second->setWidth(50);
+    group->addChild(second);
+    auto after = child(60);
+    frame();
+    EXPECT_EQ(after->x(), 50);
+    second->setWidth(80);
+    frame(2);
+    EXPECT_EQ(after->x(), 80);
+    group->removeAllChild();
 }
 
 TEST_F(GroupTest, PaddingSetsAllFourSidesOnly)
