@@ -143,6 +143,38 @@ QString entity(const QString& name)
     return QString();
 }
 
+// The text of the entity that starts at `at` ("&...;") and the index after it; none when
+// the "&" starts no known entity and so stands for itself.
+std::optional<std::pair<QString, int>> readEntity(const QString& html, int at)
+{
+    // Entities are short: look for the ";" only within reach.
+    const int semi = int(QStringView(html).mid(at + 1, 10).indexOf(QLatin1Char(';')));
+    if (semi < 0)
+        return std::nullopt;
+    QString e = entity(html.mid(at + 1, semi));
+    if (e.isEmpty())
+        return std::nullopt;
+    return std::pair<QString, int>(std::move(e), at + semi + 2);
+}
+
+QString decodeEntities(const QString& value)
+{
+    if (!value.contains(QLatin1Char('&')))
+        return value;
+    QString out;
+    for (int i = 0; i < value.size();) {
+        if (value[i] == QLatin1Char('&')) {
+            if (auto e = readEntity(value, i)) {
+                out += e->first;
+                i = e->second;
+                continue;
+            }
+        }
+        out += value[i++];
+    }
+    return out;
+}
+
 struct ParsedHtml {
     QString text;
     std::vector<TextFormat> formats;  // one per character
@@ -219,7 +251,7 @@ ParsedHtml parseHtml(const QString& html, const TextFormat& base, bool condenseW
                 QString v = m.captured(2);
                 if (v.isNull()) v = m.captured(3);
                 if (v.isNull()) v = m.captured(4);
-                attrs.insert(m.captured(1).toLower(), v);
+                attrs.insert(m.captured(1).toLower(), decodeEntities(v));
             }
             bool known = true;
             if (tag == QLatin1String("b")) f.bold = true;
@@ -276,15 +308,11 @@ ParsedHtml parseHtml(const QString& html, const TextFormat& base, bool condenseW
             continue;
         }
         if (c == QLatin1Char('&')) {
-            const int semi = html.indexOf(QLatin1Char(';'), i + 1);
-            if (semi > i && semi - i <= 10) {
-                const QString e = entity(html.mid(i + 1, semi - i - 1));
-                if (!e.isEmpty()) {
-                    put(e);
-                    lastWasSpace = false;
-                    i = semi + 1;
-                    continue;
-                }
+            if (auto e = readEntity(html, i)) {
+                put(e->first);
+                lastWasSpace = false;
+                i = e->second;
+                continue;
             }
             put(QStringLiteral("&"));
             lastWasSpace = false;

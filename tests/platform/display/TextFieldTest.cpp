@@ -519,3 +519,34 @@ TEST(TextHtml, EmptyParagraphsSurviveTheMarkupRoundTrip)
         EXPECT_EQ(field->text(), QString(row.text)) << row.html;
     }
 }
+
+// Attribute values are markup too: the field writes "&" in a link or a face as "&amp;", so
+// reading must turn it back, or each commit of a label in HTML mode would add an "amp;".
+TEST(TextHtml, AttributeEntitiesReadAsTheirCharacters)
+{
+    const struct {
+        const char* html;
+        const char* url;
+        const char* face;
+    } rows[] = {
+        {"<a href=\"menu?a=1&amp;b=2\">go</a>", "menu?a=1&b=2", nullptr},
+        {"<a href='say &quot;hi&quot;'>go</a>", "say \"hi\"", nullptr},
+        {"<a href=\"&#20013;&lt;&gt;\">go</a>", "中<>", nullptr},
+        {"<a href=\"a&b\">go</a>", "a&b", nullptr},  // a bare "&" stays as it is
+        {"<font face=\"Tom &amp; Jerry\">go</font>", nullptr, "Tom & Jerry"},
+    };
+    for (const auto& row : rows) {
+        TextField field;
+        field.setHtmlText(QString::fromUtf8(row.html));
+        TextField again;
+        again.setHtmlText(field.htmlText());
+        for (const TextField* f : {&field, &again}) {
+            const TextFormat format = f->getTextFormat(0, 2);
+            if (row.url)
+                EXPECT_EQ(format.url, std::optional<QString>(QString::fromUtf8(row.url))) << row.html;
+            if (row.face)
+                EXPECT_EQ(format.font, std::optional<QString>(QString::fromUtf8(row.face))) << row.html;
+        }
+        EXPECT_EQ(again.text(), "go") << row.html;
+    }
+}
