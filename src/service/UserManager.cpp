@@ -70,8 +70,11 @@ MaybeDate UserManager::currentDate() { return state().currentDate; }
 
 QString UserManager::checkAuth(const QString& authString, bool isAllCheck, bool isWarning)
 {
-    auto* c = box();
-    return c ? c->checkAuth(authString, isAllCheck, isWarning) : QString();
+    if (auto* c = box())
+        return c->checkAuth(authString, isAllCheck, isWarning);
+    // No holder, no right codes: every requested code is refused, so that a check made while
+    // no container is installed can never pass.
+    return isAllCheck ? QStringLiteral("0") : QString(authString.count(QLatin1Char(',')) + 1, QLatin1Char('0'));
 }
 
 bool UserManager::checkAuthAndAlert(const QString& authString, bool isWarning)

@@ -24,8 +24,8 @@ public:
 
     // Installs `value`, or a fresh container when none is given.
     static void setUserManager(std::shared_ptr<IUserManagerContainer> value = nullptr);
-    // Clears the container and drops it; until setUserManager the getters answer none and
-    // the setters do nothing.
+    // Clears the container and drops it; until setUserManager the getters answer none, the
+    // setters do nothing and every right-code check refuses.
     static void clearUserManager();
     static std::shared_ptr<IUserManagerContainer> container();
 

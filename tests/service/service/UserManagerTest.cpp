@@ -153,6 +153,10 @@ TEST_F(UserManagerTest, ClearUserManagerLeavesNoContainerUntilSetAgain)
     EXPECT_EQ(UserManager::container(), nullptr);
     EXPECT_EQ(UserManager::getUserCode(), std::nullopt);  // answers none rather than failing
     UserManager::setCashier(QStringLiteral("2"));          // does nothing
+    // Without a holder nobody holds a right: a check never passes.
+    EXPECT_EQ(UserManager::checkAuth(QStringLiteral("pos!a,pos!b")), QStringLiteral("00"));
+    EXPECT_EQ(UserManager::checkAuth(QStringLiteral("pos!a"), true), QStringLiteral("0"));
+    EXPECT_FALSE(UserManager::checkAuthAndAlert(QStringLiteral("pos!a")));
     UserManager::setUserManager();
     EXPECT_NE(UserManager::container(), nullptr);
 }
