@@ -660,6 +660,8 @@ const TextField::Layout& TextField::layout() const
     auto L = std::make_unique<Layout>();
     const bool wrap = _wordWrap && _autoSize == QLatin1String("none") ? true : _wordWrap;
     const QString shown = _password ? QString(length(), QChar('*')) : _text;
+    // What the input method composes into a password is masked like the password itself.
+    const QString preedit = _password ? QString(_preedit.size(), QChar('*')) : _preedit;
     // Paragraphs.
     int start = 0;
     while (true) {
@@ -715,11 +717,11 @@ const TextField::Layout& TextField::layout() const
             }
             if (composing) {
                 p.preeditAt = _caret - p.start;
-                p.layout->setPreeditArea(p.preeditAt, _preedit);
+                p.layout->setPreeditArea(p.preeditAt, preedit);
                 // Composed text takes the format it will be inserted with.
                 QTextLayout::FormatRange r;
                 r.start = p.preeditAt;
-                r.length = int(_preedit.size());
+                r.length = int(preedit.size());
                 r.format.setFont(FontResolver::fontFor(_defaultFormat));
                 r.format.setForeground(rgb(_defaultFormat.color.value_or(0)));
                 r.format.setFontUnderline(true);

@@ -150,6 +150,14 @@ TEST_F(Field, PasswordTextIsNeverDrawnNorCopied)
     key(Keyboard::A, true);
     key(Keyboard::C, true);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    // Nor is what the input method composes into it: two compositions of one length look alike.
+    key(Keyboard::END);
+    h.inputMethodPreedit("xyz");
+    const QImage composing = h.render().copy(10, 10, 200, 24);
+    h.inputMethodPreedit("qrs");
+    EXPECT_EQ(h.render().copy(10, 10, 200, 24), composing);
+    h.inputMethodCommit("qrs");
+    EXPECT_EQ(field->text(), "abcqrs");
 }
 
 TEST_F(Field, SelectionReplaceCaretMovesAndDeletes)
