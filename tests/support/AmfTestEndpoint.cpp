@@ -329,6 +329,11 @@ void AmfTestEndpoint::write(const std::shared_ptr<Connection>& c, const Reply& r
     for (const auto& h : reply.headers)
         head += h.first + ": " + h.second + "\r\n";
     head += "\r\n";
+    if (reply.cutAt >= 0) {
+        c->socket->write(head + body.left(reply.cutAt));
+        c->socket->disconnectFromHost();
+        return;
+    }
     c->socket->write(head + body);
     c->socket->flush();
 }

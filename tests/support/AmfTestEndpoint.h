@@ -8,6 +8,7 @@
 //       if (r.operation() == "later") return AmfTestEndpoint::Reply::hold();
 //       if (r.operation() == "bad") return AmfTestEndpoint::Reply::httpStatus(500);
 //       if (r.operation() == "drop") return AmfTestEndpoint::Reply::close();
+//       if (r.operation() == "cut") return AmfTestEndpoint::result(r, 1).cutAfter(10);
 //       return AmfTestEndpoint::fault(r, "Biz.Code", "text", "detail", extendedData);
 //   });
 //   server.answer(number, reply);   // answers a held request later, in any order
@@ -65,6 +66,7 @@ public:
         QByteArray rawBody;  // sent instead of the packet when set
         QList<QPair<QByteArray, QByteArray>> headers;
         qint64 delayMs = 0;
+        qint64 cutAt = -1;  // >= 0: the connection closes after that many bytes of the body
 
         static Reply withPacket(platform::amf::AmfPacket p);
         static Reply httpStatus(int code, QByteArray body = QByteArray());
@@ -72,6 +74,8 @@ public:
         static Reply close();               // drops the connection without answering
         static Reply hold();                // answered later with answer()
         Reply& after(qint64 ms) { delayMs = ms; return *this; }
+        // Announces the whole body, sends only its first `bytes` and closes the connection.
+        Reply& cutAfter(qint64 bytes) { cutAt = bytes; return *this; }
         Reply& header(const QByteArray& name, const QByteArray& value) { headers.append({name, value}); return *this; }
     };
 

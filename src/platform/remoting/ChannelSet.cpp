@@ -412,10 +412,12 @@ void ChannelSet::Impl::callFinished(quint64 id, QNetworkReply* reply)
     if (!httpOk(reply)) {
         // The server is no longer known to be there: the next call pings again.
         state = State::Disconnected;
-        const bool status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 0;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (p->abort == Abort::Idle)
             fail(p, FaultCodes::ChannelCallFailed, QStringLiteral("channelCallFailed"), QStringLiteral("HTTP: Failed: idle time-out"));
-        else if (!status && reply->error() == QNetworkReply::RemoteHostClosedError)
+        // Closed before any answer, or in the middle of a good one: the request may have done
+        // its work on the server (an order saved), which "cannot reach the server" would deny.
+        else if ((status == 0 || status == 200) && reply->error() == QNetworkReply::RemoteHostClosedError)
             fail(p, FaultCodes::DeliveryInDoubt, QStringLiteral("deliveryInDoubt"), RemotingTexts::text(QStringLiteral("deliveryInDoubt.details")));
         else
             fail(p, FaultCodes::ChannelCallFailed, QStringLiteral("channelCallFailed"), describeHttpFailure(reply));

@@ -9,8 +9,9 @@
 // |                               | status, an answer that is not AMF, the idle time-out, an  |
 // |                               | answer larger than the channel's maxReplyBytes            |
 // | Client.Error.RequestTimeout   | no answer within the call's request time-out              |
-// | Client.Error.DeliveryInDoubt  | the connection dropped after the request went out, or the |
-// |                               | channel set was disconnected with the call in flight      |
+// | Client.Error.DeliveryInDoubt  | the connection dropped after the request went out (also   |
+// |                               | in the middle of a good answer), or the channel set was   |
+// |                               | disconnected with the call in flight                      |
 // | Server.Acknowledge.Failed     | an answer came, but not an acknowledgement of this call   |
 #include <QString>
 

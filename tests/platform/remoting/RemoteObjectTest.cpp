@@ -229,6 +229,11 @@ TEST_F(RemoteObjectTest, ChannelFailuresGiveTheirFaultCodes)
         {"HTTP 500", [](const auto&) { return Reply::httpStatus(500, "boom"); }, ChannelCallFailed, QStringLiteral("HTTP: Status 500"), callFailed},
         {"not AMF", [](const auto&) { return Reply::raw("<html>proxy error</html>"); }, ChannelCallFailed, QStringLiteral("not an AMF packet"), callFailed},
         {"connection closed", [](const auto&) { return Reply::close(); }, remoting::FaultCodes::DeliveryInDoubt, QStringLiteral("可能已送达"), QStringLiteral("通道已断开")},
+        // The server took the request and began to answer: it may well have done the work.
+        {"connection closed in the middle of the answer", [](const auto& r) { return AmfTestEndpoint::result(r, Value("餐台已开台")).cutAfter(20); },
+         remoting::FaultCodes::DeliveryInDoubt, QStringLiteral("可能已送达"), QStringLiteral("通道已断开")},
+        {"error status closed in the middle of its body", [](const auto&) { return Reply::httpStatus(502, QByteArray(100, 'x')).cutAfter(10); },
+         ChannelCallFailed, QStringLiteral("HTTP: Status 502"), callFailed},
         {"answer to another message", [](const auto& r) {
              auto reply = AmfTestEndpoint::result(r, Value(1));
              reply.packet.bodies[0].value.asObject()->set(QStringLiteral("correlationId"), Value("SOMEONE-ELSE"));
