@@ -143,7 +143,7 @@ const QHash<QString, QStringList>& OperationCatalog::all()
             QStringLiteral("saveSplitPosMasterDto"), QStringLiteral("getTableMapTakeAway"),
             QStringLiteral("getPosPccodeByCode"), QStringLiteral("updatePosMode"), QStringLiteral("updatePosDec"),
             QStringLiteral("updatePosSuspend"), QStringLiteral("updateMasterRevoke"),
-            QStringLiteral("updateCheckoutRevoke"), QStringLiteral("updateMasterCancelWarning"),
+            QStringLiteral("updateCheckoutRevoke"), QStringLiteral("updateCancelWarning"),
             QStringLiteral("getPosDetailModeView"), QStringLiteral("getPosAccountPayView"),
             QStringLiteral("getPosDetailTotalList"), QStringLiteral("getPosOrderDetailInfo"),
             QStringLiteral("getPosAccountList"), QStringLiteral("updateApportionAll"),

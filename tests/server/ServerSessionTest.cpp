@@ -207,12 +207,15 @@ TEST_F(ServerSession, ChangedBusinessDateIsReported)
 TEST_F(ServerSession, EveryOperationIsKnownAndTheUnimplementedOnesSayWhichOperation)
 {
     ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
-    const CallReply known = client.call(QStringLiteral("posMasterFacade"), QStringLiteral("getFoList"), {QStringLiteral("x"), QStringLiteral("y")});
-    EXPECT_TRUE(known.fault);
-    EXPECT_EQ(known.from, QStringLiteral("OV"));
-    EXPECT_TRUE(known.faultString.contains(QStringLiteral("posMasterFacade.getFoList"))) << known.faultString.toStdString();
+    // Wire names as the client's facades send them, which are not always the method's name.
+    for (const char* operation : {"getFoList", "updateCancelWarning"}) {
+        const CallReply known = client.call(QStringLiteral("posMasterFacade"), QString::fromLatin1(operation), {QStringLiteral("x")});
+        EXPECT_TRUE(known.fault) << operation;
+        EXPECT_EQ(known.from, QStringLiteral("OV")) << operation;
+        EXPECT_EQ(known.faultString, QStringLiteral("操作[posMasterFacade.%1]在本服务器上未实现").arg(QLatin1String(operation)));
+    }
     const CallReply stray = client.call(QStringLiteral("posMasterFacade"), QStringLiteral("noSuchOperation"));
-    EXPECT_TRUE(stray.faultString.contains(QStringLiteral("posMasterFacade.noSuchOperation")));
+    EXPECT_EQ(stray.faultString, QStringLiteral("未知的操作[posMasterFacade.noSuchOperation]"));
     EXPECT_TRUE(client.call(QStringLiteral("nowhere"), QStringLiteral("x")).fault);
 }
 
