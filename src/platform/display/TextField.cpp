@@ -725,18 +725,21 @@ const TextField::Layout& TextField::layout() const
                 r.format.setFont(FontResolver::fontFor(_defaultFormat));
                 r.format.setForeground(rgb(_defaultFormat.color.value_or(0)));
                 r.format.setFontUnderline(true);
-                for (auto& other : ranges)
-                    if (other.start >= p.preeditAt)
+                QList<QTextLayout::FormatRange> around;
+                for (QTextLayout::FormatRange other : ranges) {
+                    if (other.start >= p.preeditAt) {
                         other.start += r.length;
-                    else if (other.start + other.length > p.preeditAt) {
+                    } else if (other.start + other.length > p.preeditAt) {
                         // A run that the composition splits: its second half moves behind it.
                         QTextLayout::FormatRange tail = other;
                         tail.start = p.preeditAt + r.length;
                         tail.length = other.start + other.length - p.preeditAt;
                         other.length = p.preeditAt - other.start;
-                        ranges << tail;
-                        break;
+                        around << tail;
                     }
+                    around << other;
+                }
+                ranges = std::move(around);
                 ranges << r;
             }
             p.layout->setFormats(ranges);

@@ -465,6 +465,24 @@ TEST(TextRender, UnderlinesItalicsAndTheCompositionOnPixels)
     h.stage().setFocus(nullptr);
     img = h.render();
     EXPECT_LT(longestDarkRow(img, QRect(0, 0, 300, 30)), 20);
+
+    // Composing inside a run of one format keeps every later run in its own format.
+    auto mixed = rows[1];
+    mixed->setType("input");
+    mixed->setText("aaBBcc");
+    TextFormat red, blue;
+    red.color = 0xFF0000;
+    blue.color = 0x0000FF;
+    mixed->setTextFormat(red, 2, 4);
+    mixed->setTextFormat(blue, 4, 6);
+    auto isBlue = [](QColor c) { return c.blue() > 180 && c.red() < 80 && c.green() < 80; };
+    const QRect line(0, 30, 300, 30);
+    const int blueBefore = countPixels(h.render(), line, isBlue);
+    EXPECT_GT(blueBefore, 10);
+    h.stage().setFocus(mixed.get());
+    mixed->setSelection(3, 3);
+    h.inputMethodPreedit(QStringLiteral("x"));
+    EXPECT_GT(countPixels(h.render(), line, isBlue), blueBefore * 3 / 4);
     platform::core::Scheduler::instance().clear();
 }
 
