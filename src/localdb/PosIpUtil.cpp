@@ -407,10 +407,12 @@ std::shared_ptr<CondstDto> PosIpUtil::getPrivateConddtlByPluCode(const MaybeText
     return dto;
 }
 
-std::vector<std::shared_ptr<CondstDto>> PosIpUtil::getCondstRealitonSortCodeDto(int servenType, const MaybeText& pluCode,
-                                                                                 const MaybeText& sortCode)
+namespace {
+
+// The groups and their methods. The dialog's query lists each group's methods by list order
+// whatever its mode; only the plain list of every group leaves them in storage order.
+std::vector<std::shared_ptr<CondstDto>> methodGroups(int servenType, const MaybeText& sortCode, bool orderMethods)
 {
-    (void)pluCode;
     const bool byCategory = servenType == 1;
     SQLHelper g(QStringLiteral("SELECT a.* FROM PosCondst a"));
     inUse(g, QStringLiteral("a"));
@@ -428,7 +430,7 @@ std::vector<std::shared_ptr<CondstDto>> PosIpUtil::getCondstRealitonSortCodeDto(
         SQLHelper m(QStringLiteral("SELECT a.* FROM PosConddtl a"));
         inUse(m, QStringLiteral("a"));
         m.appendSql(QStringLiteral(" and a.condstCode = ?")).insertValue(textValue(group->code()));
-        if (byCategory)
+        if (orderMethods)
             m.appendSql(BY_ORDER);
         const auto methods = run<PosConddtl>(m);
         if (!methods || methods->isEmpty())
@@ -441,7 +443,16 @@ std::vector<std::shared_ptr<CondstDto>> PosIpUtil::getCondstRealitonSortCodeDto(
     return out;
 }
 
-std::vector<std::shared_ptr<CondstDto>> PosIpUtil::getCondstDto() { return getCondstRealitonSortCodeDto(0, std::nullopt, std::nullopt); }
+} // namespace
+
+std::vector<std::shared_ptr<CondstDto>> PosIpUtil::getCondstRealitonSortCodeDto(int servenType, const MaybeText& pluCode,
+                                                                                 const MaybeText& sortCode)
+{
+    (void)pluCode;
+    return methodGroups(servenType, sortCode, true);
+}
+
+std::vector<std::shared_ptr<CondstDto>> PosIpUtil::getCondstDto() { return methodGroups(0, std::nullopt, false); }
 
 TypedListPtr<PosCondst> PosIpUtil::getCondst1()
 {

@@ -203,16 +203,21 @@ TEST_F(MenuQueries, CookingMethods)
     EXPECT_EQ(Q::getPrivateConddtlByPluCode(QString("D6")), nullptr);  // nothing named
     EXPECT_EQ(Q::getPrivateConddtlByPluCode(QString("D5")), nullptr);  // not offered on the pad
 
+    const auto labelsOf = [](const std::vector<std::shared_ptr<orvalen::dto::CondstDto>>& groups) {
+        QStringList labels;
+        for (const auto& g : groups) {
+            QStringList methods;
+            for (const auto& m : *g->list())
+                methods << *m->code();
+            labels << g->type().value_or("<none>") + ":" + methods.join(',');
+        }
+        return labels;
+    };
     // Substring rule: S1 lies inside "S10,S11"; G3's "S2" does not hold it; G4 has no method.
-    auto groups = Q::getCondstRealitonSortCodeDto(1, QString("D1"), QString("S1"));
-    QStringList labels;
-    for (const auto& g : groups) {
-        QStringList methods;
-        for (const auto& m : *g->list())
-            methods << *m->code();
-        labels << *g->type() + ":" + methods.join(',');
-    }
-    EXPECT_EQ(labels, QStringList({"口味:M2", "做法:M3,M1"}));
+    EXPECT_EQ(labelsOf(Q::getCondstRealitonSortCodeDto(1, QString("D1"), QString("S1"))), QStringList({"口味:M2", "做法:M3,M1"}));
+    // Any other mode: every group in storage order, its methods still by list order.
+    EXPECT_EQ(labelsOf(Q::getCondstRealitonSortCodeDto(0, QString("D1"), QString("S1"))),
+              QStringList({"做法:M3,M1", "口味:M2", "其他:M5"}));
     StaticVar::setLocal("en_US");
     EXPECT_EQ(*Q::getCondstRealitonSortCodeDto(1, std::nullopt, QString("S1")).at(1)->type(), "Style");
     StaticVar::setLocal("zh_CN");
