@@ -139,10 +139,10 @@ QStringList linkSections(const MaybeText& pcCode)
     return out;
 }
 
-QString label(const MaybeText& descript, const MaybeText& descriptEn)
+// The group's name in the current language, absent when the group has none in it.
+MaybeText label(const MaybeText& descript, const MaybeText& descriptEn)
 {
-    const MaybeText& t = StaticVar::local() == QLatin1String("zh_CN") ? descript : descriptEn;
-    return t.value_or(QString());
+    return StaticVar::local() == QLatin1String("zh_CN") ? descript : descriptEn;
 }
 
 } // namespace

@@ -220,6 +220,8 @@ TEST_F(MenuQueries, CookingMethods)
               QStringList({"做法:M3,M1", "口味:M2", "其他:M5"}));
     StaticVar::setLocal("en_US");
     EXPECT_EQ(*Q::getCondstRealitonSortCodeDto(1, std::nullopt, QString("S1")).at(1)->type(), "Style");
+    // 口味 has no English name: its tab's label is absent, not "".
+    EXPECT_EQ(Q::getCondstRealitonSortCodeDto(1, std::nullopt, QString("S1")).at(0)->type(), std::nullopt);
     StaticVar::setLocal("zh_CN");
     EXPECT_EQ(Q::getCondstRealitonSortCodeDto(1, std::nullopt, QString("")).size(), 3u);  // every group with methods
     EXPECT_EQ(Q::getCondstDto().size(), 3u);
