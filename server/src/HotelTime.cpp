@@ -37,10 +37,17 @@ QString HotelTime::stampText(const QDateTime& t)
 
 QDateTime HotelTime::parseStamp(const QString& text)
 {
-    QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid())
+    // Date and time are read apart: read as one they would be a time of the machine's own zone,
+    // which has no such time for the hour its clocks skip.
+    const QString trimmed = text.trimmed();
+    const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
+    if (space < 0)
         return {};
-    return QDateTime(t.date(), t.time(), zone());
+    const QDate day = QDate::fromString(trimmed.left(space), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(trimmed.mid(space + 1), QStringLiteral("HH:mm:ss"));
+    if (!day.isValid() || !time.isValid())
+        return {};
+    return QDateTime(day, time, zone());
 }
 
 } // namespace catering

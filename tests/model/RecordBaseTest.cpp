@@ -14,6 +14,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/events/EventDispatcher.h"
+#include "support/ProcessTimeZone.h"
 #include "support/QtPrint.h"
 
 #include <QJsonDocument>
@@ -76,25 +77,6 @@ QDateTime utc(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
 }
-
-// Holds the process time zone at `tz` while it lives.
-class ProcessTimeZone {
-public:
-    explicit ProcessTimeZone(const char* tz) : _old(qgetenv("TZ")), _had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", tz);
-        tzset();
-    }
-    ~ProcessTimeZone()
-    {
-        if (_had) qputenv("TZ", _old); else qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray _old;
-    bool _had;
-};
 
 } // namespace
 

@@ -6,6 +6,8 @@
 #include "Organisation.h"
 #include "ServerDatabase.h"
 
+#include "platform/core/Clock.h"
+#include "support/ProcessTimeZone.h"
 #include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +149,21 @@ TEST_F(ServerSession, CallsWithoutAKnownSessionAreInvalid)
     }();
     EXPECT_EQ(fake.faultDetail, QStringLiteral("SESSION_INVALID"));
     EXPECT_FALSE(other.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).fault);
+}
+
+TEST(ServerSessionClock, SessionLoggedInInAnHourTheMachinesZoneSkipsIsKnown)
+{
+    // Hotel time 02:30 on the night Central Europe moves its clocks from 02:00 to 03:00: the
+    // header's login time names an hour the machine's own zone does not have.
+    ProcessTimeZone berlin("Europe/Berlin");
+    platform::core::FakeClock clock(QDateTime(QDate(2026, 3, 29), QTime(2, 30), QTimeZone(8 * 3600)).toMSecsSinceEpoch());
+    ServerFixture fx;
+    AmfClient client(fx);
+    ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+    ASSERT_TRUE(client.userDtoJson().contains(QStringLiteral("\"loginTimeAppServer\":\"2026-03-29 02:30:")))
+        << client.userDtoJson().toStdString();
+    const CallReply r = client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode"));
+    EXPECT_FALSE(r.fault) << r.faultDetail.toStdString();
 }
 
 TEST_F(ServerSession, SecondLoginEndsTheFirstSessionAsDuplicate)
