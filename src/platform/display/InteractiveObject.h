@@ -23,6 +23,9 @@ public:
     // Whether typed text goes into this object (an input text field): the window turns the
     // input method on only then.
     virtual bool acceptsTextInput() const { return false; }
+    // Whether typed text is secret (a password): the window asks the input method to keep,
+    // predict and show none of it.
+    virtual bool hidesTextInput() const { return false; }
     // Text typed or composed while this object has the focus. The default ignores it.
     virtual void handleTextInput(const QString& /*text*/) {}
     virtual void handleKeyDown(uint /*keyCode*/, uint /*charCode*/, bool /*ctrl*/, bool /*shift*/) {}

@@ -140,6 +140,7 @@ public:
     // --- user input (the stage driver calls these for the focused field)
     bool takesFocusOnPress() const override { return _type == QLatin1String("input") || _selectable; }
     bool acceptsTextInput() const override { return _type == QLatin1String("input"); }
+    bool hidesTextInput() const override { return _password; }
     void handleTextInput(const QString& text) override;
     void handleKeyDown(uint keyCode, uint charCode, bool ctrl, bool shift) override;
     void handlePreedit(const QString& preedit, int cursor) override;

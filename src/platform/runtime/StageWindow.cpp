@@ -36,6 +36,12 @@ public:
             display::InteractiveObject* focus = _window.stage().focus();
             if (q->queries() & Qt::ImEnabled)
                 q->setValue(Qt::ImEnabled, focus && focus->acceptsTextInput());
+            if (q->queries() & Qt::ImHints) {
+                const bool secret = focus && focus->acceptsTextInput() && focus->hidesTextInput();
+                q->setValue(Qt::ImHints, int(secret ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
+                                                          Qt::ImhNoAutoUppercase
+                                                    : Qt::ImhNone));
+            }
             if (q->queries() & Qt::ImCursorRectangle) {
                 QRectF r(0, 0, 1, 16);
                 if (focus)

@@ -109,6 +109,15 @@ TEST_F(Window, MouseKeysAndTheInputMethodReachTheStage)
     key(Qt::Key_Delete);
     EXPECT_EQ(field->text(), "");
 
+    // The input method is told when typed text is a password, so it keeps none of it.
+    EXPECT_FALSE(query(Qt::ImHints).toInt() & Qt::ImhSensitiveData);
+    field->setDisplayAsPassword(true);
+    const int hints = query(Qt::ImHints).toInt();
+    EXPECT_TRUE(hints & Qt::ImhHiddenText);
+    EXPECT_TRUE(hints & Qt::ImhSensitiveData);
+    EXPECT_TRUE(hints & Qt::ImhNoPredictiveText);
+    field->setDisplayAsPassword(false);
+
     // A read-only field may hold the focus, but takes no composed text.
     field->setType("dynamic");
     EXPECT_FALSE(query(Qt::ImEnabled).toBool());
