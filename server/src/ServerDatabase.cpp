@@ -75,8 +75,9 @@ CREATE TABLE IF NOT EXISTS session_record (id INTEGER PRIMARY KEY AUTOINCREMENT,
 CREATE TABLE IF NOT EXISTS auth_log (id INTEGER PRIMARY KEY AUTOINCREMENT, at_ms INTEGER NOT NULL, hotel_id TEXT,
     user_code TEXT, asked_by TEXT, auth_code TEXT, granted INTEGER NOT NULL, message TEXT);
 )SQL"));
-    if (meta(QStringLiteral("schema")).isEmpty())
-        setMeta(QStringLiteral("schema"), QStringLiteral("1"));
+    // Written on every start: a store that takes no writes (a read-only file or mount) then
+    // stops the start, rather than let a server that says it listens refuse every login.
+    setMeta(QStringLiteral("schema"), meta(QStringLiteral("schema"), QStringLiteral("1")));
 }
 
 bool ServerDatabase::isEmpty()

@@ -1,4 +1,4 @@
-// The plain HTTP routes: speed test, version check, login form, resources, options.
+// The plain HTTP routes: speed test, version check, login form, resources; options, start-up, passwords.
 #include "ServerTestSupport.h"
 
 #include "PasswordHasher.h"
@@ -7,11 +7,17 @@
 
 #include "support/QtPrint.h"
 
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace catering;
 using namespace catering::test;
@@ -133,6 +139,93 @@ TEST(ServerOptionsTest, CommandLine)
                                    QStringList{QStringLiteral("cs"), QStringLiteral("extra")}}) {
         EXPECT_FALSE(ServerOptions::parse(bad, &msg, &code)) << bad.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(code, 2);
+    }
+}
+
+// Makes a file read-only while it lives. A superuser is not held back by the file's mode, so
+// for one the file is also made immutable; `holds` says whether either took.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path) : _path(path)
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+            _immutable = setImmutable(true);
+    }
+    ~ReadOnlyFile()
+    {
+        if (_immutable)
+            setImmutable(false);
+        QFile::setPermissions(_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    bool holds() const
+    {
+        QFile f(_path);
+        return !f.open(QIODevice::ReadWrite);
+    }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(_path).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+    QString _path;
+    bool _immutable = false;
+};
+
+TEST(ServerStart, AStoreThatCannotServeStopsTheStartAndStaysAsItWas)
+{
+    struct Row {
+        const char* name;
+        std::function<void(const QString& file)> spoil;
+    } rows[] = {
+        {"not a database", [](const QString& file) {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(8192, '\x5a'));
+         }},
+        {"read-only", [](const QString&) {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        CateringServer::Config config;
+        config.dataDirectory = dir.path();
+        config.hashCost = PasswordHasher::Cost::Minimum;
+        config.drawPicturesAtStart = false;
+        std::make_unique<CateringServer>(config).reset();  // a filled store, closed again
+        const QString file = dir.filePath(QStringLiteral("catering.db"));
+        row.spoil(file);
+        std::optional<ReadOnlyFile> readOnly;
+        if (QLatin1String(row.name) == QLatin1String("read-only")) {
+            readOnly.emplace(file);
+            if (!readOnly->holds())
+                GTEST_SKIP() << "this machine cannot make a file read-only";
+        }
+        QFile before(file);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        try {
+            CateringServer server(config);
+            ADD_FAILURE() << "the server started on a store it cannot use";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(dir.path())) << e.what();
+        }
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), bytes);
     }
 }
 
