@@ -129,21 +129,28 @@ void Label::queueTextOperation(const QString& descript, std::function<void(TextF
     })->descript = descript;
 }
 
+QString Label::tracedText(const QString& newText) const
+{
+    // The deferred calls are traced by their descriptions: a password's texts show as stars.
+    return _displayAsPassword ? QString(newText.size(), QLatin1Char('*')) : newText;
+}
+
 void Label::appendText(const QString& newText)
 {
-    queueTextOperation(QStringLiteral("appendText(") + newText + QLatin1Char(')'),
+    queueTextOperation(QStringLiteral("appendText(") + tracedText(newText) + QLatin1Char(')'),
                        [newText](TextField& field) { field.appendText(newText); });
 }
 
 void Label::replaceText(int beginIndex, int endIndex, const QString& newText)
 {
-    queueTextOperation(QStringLiteral("replaceText(%1,%2,").arg(beginIndex).arg(endIndex) + newText + QLatin1Char(')'),
+    queueTextOperation(QStringLiteral("replaceText(%1,%2,").arg(beginIndex).arg(endIndex) + tracedText(newText) +
+                           QLatin1Char(')'),
                        [=](TextField& field) { field.replaceText(beginIndex, endIndex, newText); });
 }
 
 void Label::replaceSelectedText(const QString& newText)
 {
-    queueTextOperation(QStringLiteral("replaceSelectedText(") + newText + QLatin1Char(')'),
+    queueTextOperation(QStringLiteral("replaceSelectedText(") + tracedText(newText) + QLatin1Char(')'),
                        [newText](TextField& field) { field.replaceSelectedText(newText); });
 }
 

@@ -147,6 +147,7 @@ private:
     void store(T& field, const T& value, bool& mark);
     void changed(bool& mark);
     void queueTextOperation(const QString& descript, std::function<void(platform::display::TextField&)> operation);
+    QString tracedText(const QString& newText) const;
     void commitFormat();
     void commitFieldSettings();
     void commitText();

@@ -448,6 +448,19 @@ TEST_F(LabelTest, DeferredOperationsKeepTheirOrderAndDescriptions)
     const QString p = "[dorozo4.0.8][Core] [" + label->name() + "] ";
     EXPECT_EQ(traces, QStringList({p + "appendText( world)", p + "setSelection(0,5)", p + "replaceSelectedText(HELLO)",
                                    p + "setSelection(1,3)"}));
+
+    // A password's texts are traced as stars, never as they are.
+    auto secret = add<OpenInput>();
+    secret->setDisplayAsPassword(true);
+    frame();
+    traces.clear();
+    secret->appendText(QStringLiteral("1234"));
+    secret->replaceText(0, 1, QStringLiteral("9"));
+    secret->replaceSelectedText(QString::fromUtf8("中5"));
+    frame();
+    EXPECT_EQ(secret->field().text(), QString::fromUtf8("9234中5"));
+    const QString q = "[dorozo4.0.8][Core] [" + secret->name() + "] ";
+    EXPECT_EQ(traces, QStringList({q + "appendText(****)", q + "replaceText(0,1,*)", q + "replaceSelectedText(**)"}));
 }
 
 TEST_F(LabelTest, DeferredOperationOfALabelOffTheStageDoesNothing)
