@@ -14,6 +14,10 @@ bool PosPluAll::isListedInMenu() const
 
 bool PosPluAll::hasPriceVariants() const
 {
+    // Only a group's head offers the choice: a dish outside any group can still be counted
+    // above 1 when other dishes name its code, and it is ordered as itself.
+    if (!_uidCode || _uidCode->isEmpty() || _uidCode != _code)
+        return false;
     const auto n = platform::core::Decimal::parse(_uidNumber.value_or(QString()));
     return n && *n > platform::core::Decimal(1);
 }

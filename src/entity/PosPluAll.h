@@ -55,7 +55,8 @@ public:
     // The menu lists a dish only when it heads its price-variant group or stands in none:
     // `uidCode` empty, absent or its own code.
     bool isListedInMenu() const;
-    // A head whose `uidNumber` reads above 1 has other variants to choose among.
+    // A group's head (its `uidCode` is its own `code`) whose `uidNumber` reads above 1 has other
+    // variants to choose among.
     bool hasPriceVariants() const;
     // Sold out today: a count of the day names this dish and its `number` minus `number1` is 0.
     bool isSoldOutBy(const std::vector<std::shared_ptr<PosAccess>>& counts) const;

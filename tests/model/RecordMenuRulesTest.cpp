@@ -139,6 +139,9 @@ TEST(MenuRules, OnlyHeadsAndDishesOutsideAGroupAreListed)
         {t("1201"), t("1201"), kAbsent, true, false},
         {t("1202"), t("1201"), t("0"), false, false},    // a variant: reached through its head
         {t("1202"), t("1201 "), t("0"), false, false},
+        {t("1201"), kAbsent, t("2"), true, false},       // counted, but heads no group
+        {t("1201"), t(""), t("3"), true, false},
+        {t("1202"), t("1201"), t("2"), false, false},    // a variant never offers the choice
     };
     for (const Case& c : cases) {
         auto dish = PosPluAll::create();
