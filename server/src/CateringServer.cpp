@@ -64,6 +64,15 @@ QUrlQuery formOf(const QHttpServerRequest& request)
     return form;
 }
 
+// Runs a route's handler. A failure inside it, such as a store that went bad under the running
+// server, is reported and answered as an internal error instead of escaping into the event loop.
+template <class F>
+void answer(QHttpServerResponder& responder, F&& handler)
+{
+    if (!platform::core::guarded(std::forward<F>(handler)))
+        writeText(responder, "internal error", Status::InternalServerError);
+}
+
 QString field(const QUrlQuery& form, const char* name) { return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); }
 
 } // namespace
@@ -190,100 +199,120 @@ void CateringServer::installRoutes()
 
         http.route(QLatin1Char('/') + ctx + QStringLiteral("/TestServlet"),
                    [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            bool ok = false;
-            int kb = request.query().queryItemValue(QStringLiteral("size")).toInt(&ok);
-            if (!ok || kb <= 0)
-                kb = 1;
-            kb = std::min(kb, _config.maxTestServletKb);
-            responder.write(QByteArray(qsizetype(kb) * 1024, 'x'),
-                            {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/plain")},
-                             {QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}},
-                            Status::Ok);
+            answer(responder, [&] {
+                bool ok = false;
+                int kb = request.query().queryItemValue(QStringLiteral("size")).toInt(&ok);
+                if (!ok || kb <= 0)
+                    kb = 1;
+                kb = std::min(kb, _config.maxTestServletKb);
+                responder.write(QByteArray(qsizetype(kb) * 1024, 'x'),
+                                {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/plain")},
+                                 {QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}},
+                                Status::Ok);
+            });
         });
 
         http.route(QLatin1Char('/') + ctx + QStringLiteral("/supported/app/version"),
                    [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const QJsonObject update = QJsonDocument::fromJson(_db->meta(QStringLiteral("update")).toUtf8()).object();
-            QJsonObject o;
-            o.insert(QStringLiteral("appcode"), request.query().queryItemValue(QStringLiteral("appcode")));
-            o.insert(QStringLiteral("version"), _db->meta(QStringLiteral("supportedVersion"), QStringLiteral("1.0.0")));
-            o.insert(QStringLiteral("navigateurl"), update.value(QStringLiteral("navigateURL")).toString());
-            writeJson(responder, o);
+            answer(responder, [&] {
+                const QJsonObject update = QJsonDocument::fromJson(_db->meta(QStringLiteral("update")).toUtf8()).object();
+                QJsonObject o;
+                o.insert(QStringLiteral("appcode"), request.query().queryItemValue(QStringLiteral("appcode")));
+                o.insert(QStringLiteral("version"), _db->meta(QStringLiteral("supportedVersion"), QStringLiteral("1.0.0")));
+                o.insert(QStringLiteral("navigateurl"), update.value(QStringLiteral("navigateURL")).toString());
+                writeJson(responder, o);
+            });
         });
 
         http.route(QLatin1Char('/') + ctx + QStringLiteral("/posSource/getPosVersion.do"), [this](QHttpServerResponder&& responder) {
-            writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 0},
-                                             {QStringLiteral("result"), _db->meta(QStringLiteral("resourceVersion"), QStringLiteral("2.4.6"))}});
+            answer(responder, [&] {
+                writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 0},
+                                                 {QStringLiteral("result"), _db->meta(QStringLiteral("resourceVersion"), QStringLiteral("2.4.6"))}});
+            });
         });
 
         http.route(QLatin1Char('/') + ctx + QStringLiteral("/posSource/findPicResource.do"),
                    [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const QString hotel = request.query().queryItemValue(QStringLiteral("hotelCode"), QUrl::FullyDecoded).trimmed().toUpper();
-            if (!_org->hotelByCode(hotel))
-                return writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 1}, {QStringLiteral("message"), QStringLiteral("酒店代码不存在")}});
-            writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 0},
-                                             {QStringLiteral("result"), QJsonArray::fromStringList(_resources->pictureNames(hotel))}});
+            answer(responder, [&] {
+                const QString hotel = request.query().queryItemValue(QStringLiteral("hotelCode"), QUrl::FullyDecoded).trimmed().toUpper();
+                if (!_org->hotelByCode(hotel))
+                    return writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 1}, {QStringLiteral("message"), QStringLiteral("酒店代码不存在")}});
+                writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 0},
+                                                 {QStringLiteral("result"), QJsonArray::fromStringList(_resources->pictureNames(hotel))}});
+            });
         });
     }
 
     http.route(QStringLiteral("/pluPhoto/assets.zip"), [this](QHttpServerResponder&& responder) {
-        const QByteArray zip = _resources->package();
-        if (zip.isEmpty())
-            return writeText(responder, "the package could not be built", Status::InternalServerError);
-        responder.write(zip, QByteArrayLiteral("application/zip"), Status::Ok);
+        answer(responder, [&] {
+            const QByteArray zip = _resources->package();
+            if (zip.isEmpty())
+                return writeText(responder, "the package could not be built", Status::InternalServerError);
+            responder.write(zip, QByteArrayLiteral("application/zip"), Status::Ok);
+        });
     });
     http.route(QStringLiteral("/pluPhoto/assetsupdate.xml"), [this](QHttpServerResponder&& responder) {
-        const QString version = _db->meta(QStringLiteral("resourceVersion"), QStringLiteral("2.4.6"));
-        const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<update xmlns=\"http://ns.talvero.example/assets\">"
-                                           "<versionNumber>%1</versionNumber><versionLabel>%1</versionLabel>"
-                                           "<description>菜品图片与界面图片</description><url>assets.zip</url></update>\n")
-                                .arg(version.toHtmlEscaped());
-        responder.write(xml.toUtf8(), QByteArrayLiteral("application/xml; charset=utf-8"), Status::Ok);
+        answer(responder, [&] {
+            const QString version = _db->meta(QStringLiteral("resourceVersion"), QStringLiteral("2.4.6"));
+            const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<update xmlns=\"http://ns.talvero.example/assets\">"
+                                               "<versionNumber>%1</versionNumber><versionLabel>%1</versionLabel>"
+                                               "<description>菜品图片与界面图片</description><url>assets.zip</url></update>\n")
+                                    .arg(version.toHtmlEscaped());
+            responder.write(xml.toUtf8(), QByteArrayLiteral("application/xml; charset=utf-8"), Status::Ok);
+        });
     });
     http.route(QStringLiteral("/pluPhoto/<arg>/<arg>"), [this](const QString& hotel, const QString& name, QHttpServerResponder&& responder) {
-        const auto bytes = hotel == QLatin1String("app") ? _resources->interfaceImage(name) : _resources->picture(hotel, name, false);
-        if (!bytes)
-            return writeText(responder, "no such picture", Status::NotFound);
-        responder.write(*bytes, name.endsWith(QLatin1String(".png")) ? QByteArrayLiteral("image/png") : QByteArrayLiteral("image/jpeg"), Status::Ok);
+        answer(responder, [&] {
+            const auto bytes = hotel == QLatin1String("app") ? _resources->interfaceImage(name) : _resources->picture(hotel, name, false);
+            if (!bytes)
+                return writeText(responder, "no such picture", Status::NotFound);
+            responder.write(*bytes, name.endsWith(QLatin1String(".png")) ? QByteArrayLiteral("image/png") : QByteArrayLiteral("image/jpeg"), Status::Ok);
+        });
     });
     http.route(QStringLiteral("/pluPhoto/<arg>/middlePic/<arg>"),
                [this](const QString& hotel, const QString& name, QHttpServerResponder&& responder) {
-        const auto bytes = _resources->picture(hotel, name, true);
-        if (!bytes)
-            return writeText(responder, "no such picture", Status::NotFound);
-        responder.write(*bytes, QByteArrayLiteral("image/jpeg"), Status::Ok);
+        answer(responder, [&] {
+            const auto bytes = _resources->picture(hotel, name, true);
+            if (!bytes)
+                return writeText(responder, "no such picture", Status::NotFound);
+            responder.write(*bytes, QByteArrayLiteral("image/jpeg"), Status::Ok);
+        });
     });
     http.route(QStringLiteral("/update/<arg>/<arg>/version.json"),
                [this](const QString& appId, const QString& version, QHttpServerResponder&& responder) {
-        const QJsonObject update = QJsonDocument::fromJson(_db->meta(QStringLiteral("update")).toUtf8()).object();
-        QJsonObject o;
-        o.insert(QStringLiteral("appVersion"), update.value(QStringLiteral("appVersion")).toString(version));
-        o.insert(QStringLiteral("profileVersion"), update.value(QStringLiteral("profileVersion")).toString(QStringLiteral("2024")));
-        o.insert(QStringLiteral("descript"), update.value(QStringLiteral("descript")).toString());
-        o.insert(QStringLiteral("navigateURL"), update.value(QStringLiteral("navigateURL")).toString());
-        Q_UNUSED(appId);
-        writeJson(responder, o);
+        answer(responder, [&] {
+            const QJsonObject update = QJsonDocument::fromJson(_db->meta(QStringLiteral("update")).toUtf8()).object();
+            QJsonObject o;
+            o.insert(QStringLiteral("appVersion"), update.value(QStringLiteral("appVersion")).toString(version));
+            o.insert(QStringLiteral("profileVersion"), update.value(QStringLiteral("profileVersion")).toString(QStringLiteral("2024")));
+            o.insert(QStringLiteral("descript"), update.value(QStringLiteral("descript")).toString());
+            o.insert(QStringLiteral("navigateURL"), update.value(QStringLiteral("navigateURL")).toString());
+            Q_UNUSED(appId);
+            writeJson(responder, o);
+        });
     });
 
     if (_config.faultInjection) {
         http.route(QStringLiteral("/test/fault-injection"), [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const QJsonObject o = QJsonDocument::fromJson(request.body()).object();
-            Injection in;
-            const QString kind = o.value(QStringLiteral("kind")).toString(QStringLiteral("fault"));
-            in.kind = kind == QLatin1String("delay") ? Injection::Kind::Delay
-                    : kind == QLatin1String("drop")  ? Injection::Kind::DropSession
-                                                     : Injection::Kind::Fault;
-            in.destination = o.value(QStringLiteral("destination")).toString();
-            in.operation = o.value(QStringLiteral("operation")).toString();
-            in.faultCode = o.value(QStringLiteral("faultCode")).toString(in.faultCode);
-            in.faultString = o.value(QStringLiteral("faultString")).toString(in.faultString);
-            in.faultDetail = o.value(QStringLiteral("faultDetail")).toString(in.faultDetail);
-            in.business = o.value(QStringLiteral("business")).toBool(true);
-            in.delayMs = qint64(o.value(QStringLiteral("delayMs")).toDouble(0));
-            if (in.operation.isEmpty())
-                return writeText(responder, "an operation is needed", Status::BadRequest);
-            _faults->arm(in);
-            writeText(responder, "armed");
+            answer(responder, [&] {
+                const QJsonObject o = QJsonDocument::fromJson(request.body()).object();
+                Injection in;
+                const QString kind = o.value(QStringLiteral("kind")).toString(QStringLiteral("fault"));
+                in.kind = kind == QLatin1String("delay") ? Injection::Kind::Delay
+                        : kind == QLatin1String("drop")  ? Injection::Kind::DropSession
+                                                         : Injection::Kind::Fault;
+                in.destination = o.value(QStringLiteral("destination")).toString();
+                in.operation = o.value(QStringLiteral("operation")).toString();
+                in.faultCode = o.value(QStringLiteral("faultCode")).toString(in.faultCode);
+                in.faultString = o.value(QStringLiteral("faultString")).toString(in.faultString);
+                in.faultDetail = o.value(QStringLiteral("faultDetail")).toString(in.faultDetail);
+                in.business = o.value(QStringLiteral("business")).toBool(true);
+                in.delayMs = qint64(o.value(QStringLiteral("delayMs")).toDouble(0));
+                if (in.operation.isEmpty())
+                    return writeText(responder, "an operation is needed", Status::BadRequest);
+                _faults->arm(in);
+                writeText(responder, "armed");
+            });
         });
     }
 }

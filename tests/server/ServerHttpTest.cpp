@@ -3,6 +3,7 @@
 
 #include "PasswordHasher.h"
 #include "ResourceLibrary.h"
+#include "ServerDatabase.h"
 #include "ServerOptions.h"
 
 #include "support/QtPrint.h"
@@ -100,6 +101,18 @@ TEST(ServerHttp, ResourcesArePicturesOfTheHotelOnly)
     EXPECT_EQ(QJsonDocument::fromJson(fx.get(QStringLiteral("pos/posSource/findPicResource.do?hotelCode=NOPE")).body)
                   .object()[QStringLiteral("errorCode")].toInt(), 1);
     EXPECT_TRUE(fx.get(QStringLiteral("pluPhoto/assetsupdate.xml")).body.contains("<url>assets.zip</url>"));
+}
+
+TEST(ServerHttp, StoreThatFailsUnderTheRunningServerIsAnInternalErrorAndServingGoesOn)
+{
+    ServerFixture fx;
+    fx.server().database().exec(QStringLiteral("DROP TABLE meta"));
+    fx.server().database().exec(QStringLiteral("DROP TABLE hotel"));
+    for (const char* path : {"pos/supported/app/version?appcode=talvero", "pos/posSource/getPosVersion.do",
+                             "pos/posSource/findPicResource.do?hotelCode=TLV01", "pluPhoto/assetsupdate.xml",
+                             "update/talvero/1.0.0/version.json"})
+        EXPECT_EQ(fx.get(QString::fromLatin1(path)).status, 500) << path;
+    EXPECT_EQ(fx.get(QStringLiteral("pos/TestServlet?size=1")).body.size(), 1024);
 }
 
 TEST(ServerHttp, PlainNamesOnly)
