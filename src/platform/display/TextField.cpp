@@ -1207,7 +1207,19 @@ QRectF TextField::caretBox() const
     return QRectF(std::floor(line.cursorToX(pos)), ln.top, 1, ln.height);
 }
 
-QRectF TextField::inputCursorRect() const { return caretBox().translated(-_scrollH, -scrollOffsetY()); }
+double TextField::firstLineLift() const
+{
+    const Layout& L = layout();
+    if (_type != QLatin1String("input") || L.lines.empty())
+        return 0;
+    const double needed = L.lines.front().height + 4;
+    return needed > _height ? (_height - needed) / 2 : 0;
+}
+
+QRectF TextField::inputCursorRect() const
+{
+    return caretBox().translated(-_scrollH, -scrollOffsetY() + firstLineLift());
+}
 
 bool TextField::hitContent(const QPointF& local) const { return QRectF(0, 0, _width, _height).contains(local); }
 
@@ -1232,8 +1244,9 @@ void TextField::paintContent(QPainter& painter, double alpha) const
     if (_background)
         painter.fillRect(box, rgb(_backgroundColor));
     painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
-    painter.translate(-_scrollH, -scrollOffsetY());
+    const double lift = firstLineLift();
+    painter.setClipRect(box.adjusted(0, lift, 0, -lift), Qt::IntersectClip);
+    painter.translate(-_scrollH, -scrollOffsetY() + lift);
     const bool focused = hasFocus();
     const int selBegin = selectionBeginIndex(), selEnd = selectionEndIndex();
     const bool showSelection = selBegin != selEnd && (focused || _alwaysShowSelection) &&

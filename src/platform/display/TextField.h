@@ -173,6 +173,10 @@ private:
     // The caret bar in layout space (before scrolling), and the vertical scroll offset.
     QRectF caretBox() const;
     double scrollOffsetY() const;
+    // An input field shows its first line whole, centred on a box lower than that line (so
+    // <= 0): an empty entry is sized to its text, only its gutter high, yet its caret and
+    // what is composed into it must show where its first line will stand.
+    double firstLineLift() const;
     int lineOfIndex(int index) const;
     void dispatchChange();
     void onMouseDown(double x, double y, bool shift);

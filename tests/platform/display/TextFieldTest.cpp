@@ -576,3 +576,26 @@ TEST(TextHtml, AttributeEntitiesReadAsTheirCharacters)
         EXPECT_EQ(again.text(), "go") << row.html;
     }
 }
+
+// An entry sized to its text is only its gutter high while empty: its caret and what the
+// input method composes into it still show whole, centred on the box.
+TEST_F(Field, AnInputLowerThanItsLineShowsTheLineCentred)
+{
+    field->setHeight(4);  // at y 10: centred on y 12
+    focus();
+    const double line = [] { TextField probe; probe.setText("x"); return probe.textHeight(); }();
+    for (const char* preedit : {"", "ni"}) {
+        h.inputMethodPreedit(QString::fromUtf8(preedit));
+        const QRect ink = inkBounds(h.render(), dark);
+        ASSERT_FALSE(ink.isNull()) << preedit;
+        EXPECT_GE(ink.height(), int(line) - 2) << preedit;
+        EXPECT_NEAR(ink.center().y(), 12, 2.5) << preedit;
+        const QRectF cursor = field->inputCursorRect();  // where the input method shows its candidates
+        EXPECT_NEAR(10 + cursor.center().y(), 12, 1) << preedit;
+    }
+    // A display field keeps to its box.
+    h.inputMethodPreedit(QString());
+    field->setType("dynamic");
+    field->setText("x");
+    EXPECT_LE(inkBounds(h.render(), dark).height(), 4);
+}
