@@ -126,6 +126,8 @@ void Label::queueTextOperation(const QString& descript, std::function<void(TextF
             return;
         s->setFocus(textDisplay.get());
         operation(*textDisplay);
+        // No change mark, but the text's height may have changed, and the field follows it.
+        invalidateDisplayList();
     })->descript = descript;
 }
 

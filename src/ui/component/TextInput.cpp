@@ -52,6 +52,9 @@ void TextInput::createChildren()
     Label::createChildren();
     textDisplay->setMultiline(false);
     textDisplay->addEventListener(Event::CHANGE, lifeToken(), [this](Event& e) { textField_changeHandler(e); });
+    // The field is as high as its text: what the user types may change that height (an
+    // empty entry's field is only its gutter high), whatever a subclass's handler does.
+    textDisplay->addEventListener(Event::CHANGE, lifeToken(), [this](Event&) { invalidateDisplayList(); });
 }
 
 void TextInput::commitProperties()

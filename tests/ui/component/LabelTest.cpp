@@ -446,8 +446,9 @@ TEST_F(LabelTest, DeferredOperationsKeepTheirOrderAndDescriptions)
     EXPECT_EQ(label->selectionBeginIndex(), 1);
     EXPECT_EQ(label->selectionEndIndex(), 3);
     const QString p = "[dorozo4.0.8][Core] [" + label->name() + "] ";
+    // Then the one display-list pass they ask for, as the text's height may have changed.
     EXPECT_EQ(traces, QStringList({p + "appendText( world)", p + "setSelection(0,5)", p + "replaceSelectedText(HELLO)",
-                                   p + "setSelection(1,3)"}));
+                                   p + "setSelection(1,3)", p + "validateDisplayList()"}));
 
     // A password's texts are traced as stars, never as they are.
     auto secret = add<OpenInput>();
@@ -460,7 +461,8 @@ TEST_F(LabelTest, DeferredOperationsKeepTheirOrderAndDescriptions)
     frame();
     EXPECT_EQ(secret->field().text(), QString::fromUtf8("9234中5"));
     const QString q = "[dorozo4.0.8][Core] [" + secret->name() + "] ";
-    EXPECT_EQ(traces, QStringList({q + "appendText(****)", q + "replaceText(0,1,*)", q + "replaceSelectedText(**)"}));
+    EXPECT_EQ(traces, QStringList({q + "appendText(****)", q + "replaceText(0,1,*)", q + "replaceSelectedText(**)",
+                                   q + "validateDisplayList()"}));
 }
 
 TEST_F(LabelTest, DeferredOperationOfALabelOffTheStageDoesNothing)
@@ -526,6 +528,58 @@ TEST_F(LabelTest, PlainLabelDrawsOnlyItsTextAndAnInputDrawsAWhiteBox)
         }
     EXPECT_GT(blue, 20);
     EXPECT_EQ(leftOfText, 0);
+}
+
+// An empty entry's field is only its gutter high (no text, text height 0): the caret, a
+// composition and the first typed characters must show all the same, centred in the box.
+TEST_F(LabelTest, WhatIsTypedIntoAnEmptyInputShowsCentred)
+{
+    auto input = add<OpenInput>(100, 100);
+    input->setWidth(200);
+    frame();
+    driver->click(150, 115);
+    TextField& f = input->field();
+    ASSERT_EQ(stage().focus(), &f);
+    // The rows of the box (inside its border) that hold dark pixels, and how many pixels.
+    struct Ink { int top = -1, bottom = -1, pixels = 0; };
+    auto ink = [&] {
+        const QImage img = render();
+        Ink k;
+        for (int y = 102; y < 128; ++y)
+            for (int x = 102; x < 298; ++x)
+                if (qRed(rgbAt(img, x, y)) < 128) {
+                    k.top = k.top < 0 ? y : k.top;
+                    k.bottom = y;
+                    ++k.pixels;
+                }
+        return k;
+    };
+    const double lineHeight = [] { TextField probe; probe.setText("x"); return probe.textHeight(); }();
+    struct Step { const char* what; std::function<void()> act; int minPixels; };
+    const Step steps[] = {
+        {"caret", [] {}, int(lineHeight) - 2},
+        {"composition", [&] { driver->inputMethodPreedit(QStringLiteral("ni")); }, 20},
+        {"commit", [&] { driver->inputMethodCommit(QString::fromUtf8("你")); frame(); }, 20},
+        {"typing", [&] { driver->typeText(QStringLiteral("ab")); frame(); }, 30},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        const Ink k = ink();
+        EXPECT_GE(k.pixels, s.minPixels) << s.what;
+        EXPECT_GE(k.bottom - k.top + 1, int(lineHeight) - 2) << s.what;
+        // Centred: as far from the box's top as from its bottom, give or take the font's shape.
+        EXPECT_NEAR((k.top - 100) - (130 - 1 - k.bottom), 0, 5) << s.what << " " << k.top << ".." << k.bottom;
+    }
+    // And the field's box follows the text again, edited by the user or by a deferred call.
+    EXPECT_DOUBLE_EQ(f.height(), f.textHeight() + 4);
+    EXPECT_DOUBLE_EQ(f.y(), (30 - f.height()) / 2);
+    auto keypad = add<OpenInput>(100, 200);
+    frame();
+    keypad->replaceSelectedText(QStringLiteral("12"));
+    frame();
+    EXPECT_EQ(keypad->text(), "12");
+    EXPECT_DOUBLE_EQ(keypad->field().height(), keypad->field().textHeight() + 4);
+    EXPECT_DOUBLE_EQ(keypad->field().y(), (30 - keypad->field().height()) / 2);
 }
 
 } // namespace
