@@ -399,6 +399,16 @@ TextField::~TextField()
         core::Scheduler::instance().cancel(_blinkTask);
 }
 
+QString TextField::leftWhole(const QString& text, int count)
+{
+    if (count >= text.size())
+        return text;
+    QString left = text.left(std::max(0, count));
+    if (!left.isEmpty() && left.back().isHighSurrogate())
+        left.chop(1);  // never keep half a character
+    return left;
+}
+
 QString TextField::normalizeBreaks(const QString& text)
 {
     if (!text.contains(QLatin1Char('\r')))
@@ -1016,11 +1026,8 @@ void TextField::userReplaceSelection(const QString& raw)
         const int room = _maxChars - (length() - (selectionEndIndex() - selectionBeginIndex()));
         if (room <= 0)
             return;
-        if (text.size() > room) {
-            text.truncate(room);
-            if (!text.isEmpty() && text.back().isHighSurrogate())
-                text.chop(1);  // never keep half a character
-        }
+        if (text.size() > room)
+            text = leftWhole(text, room);
     }
     if (text.isEmpty())
         return;

@@ -47,6 +47,8 @@ public:
     void replaceText(int beginIndex, int endIndex, const QString& text);
     void replaceSelectedText(const QString& text);
     int length() const { return int(_text.size()); }
+    // The first `count` code units of `text`, less a last one that is half a character.
+    static QString leftWhole(const QString& text, int count);
 
     // --- formats
     const TextFormat& defaultTextFormat() const { return _defaultFormat; }

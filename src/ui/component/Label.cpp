@@ -238,7 +238,7 @@ void Label::commitText()
         shown.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     }
     if (_maxChars > 0 && shown.size() > _maxChars)
-        shown.truncate(_maxChars);
+        shown = TextField::leftWhole(shown, _maxChars);
     // Rewritten at every commit, so a new default format reaches all of the text.
     field.setText(shown);
 }

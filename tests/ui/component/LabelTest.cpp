@@ -185,6 +185,10 @@ TEST_F(LabelTest, MaxCharsCutsTheTextAtTheCommit)
     frame();
     EXPECT_EQ(label->field().text(), "abc");
     EXPECT_EQ(label->text(), "abc");
+    // A character of two code units is kept whole or not at all, never cut in half.
+    label->setText(QString::fromUtf8("ab\U0001F600cd"));
+    frame();
+    EXPECT_EQ(label->text(), "ab");
 }
 
 TEST_F(LabelTest, TextReadsTheFieldOnceCommitted)
