@@ -3,6 +3,7 @@
 #include "BillBook.h"
 #include "CodeTables.h"
 #include "HotelTime.h"
+#include "LoginCenter.h"
 #include "Organisation.h"
 #include "PasswordHasher.h"
 #include "ServerDatabase.h"
@@ -151,13 +152,16 @@ void DemoDataLoader::loadUsersAndRights(const QJsonObject& data)
         const QJsonObject u = v.toObject();
         const QString code = required(u, "code", QStringLiteral("user")).toUpper();
         const QString password = required(u, "password", QStringLiteral("user %1").arg(code));
+        const QString state = str(u, "state", QStringLiteral("normal"));
+        if (!LoginCenter::isKnownState(state))
+            bad(QStringLiteral("user %1 has the unknown state \"%2\"").arg(code, state));
         const QString hash = _hasher.hash(password);
         if (hash.isEmpty())
             bad(QStringLiteral("could not hash the password of %1").arg(code));
         _db.exec(QStringLiteral("INSERT INTO user_account (id, hotel_group_id, hotel_id, code, name, name_en, password_hash, state) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                  {required(u, "id", QStringLiteral("user %1").arg(code)), _groupId, _hotelId, code, str(u, "name"), str(u, "nameEn"), hash,
-                  str(u, "state", QStringLiteral("normal"))});
+                  state});
         for (const QJsonValue& role : array(u, "roles")) {
             Properties p{{QStringLiteral("userCode"), code}, {QStringLiteral("roleCode"), role.toString()},
                          {QStringLiteral("authHotelGroupId"), _groupId}, {QStringLiteral("authHotelId"), _hotelId}};

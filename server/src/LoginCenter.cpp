@@ -84,6 +84,11 @@ std::optional<ServiceFault> LoginCenter::stateRefusal(const QString& state)
     return std::nullopt;
 }
 
+bool LoginCenter::isKnownState(const QString& state)
+{
+    return state == QLatin1String("normal") || stateRefusal(state).has_value();
+}
+
 QString LoginCenter::faultReply(const ServiceFault& fault)
 {
     // The reply is split at ";" and "=": neither may appear inside a value.

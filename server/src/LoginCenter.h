@@ -34,6 +34,9 @@ public:
     // The refusal of an account whose state bars it from acting (locked, halted, under
     // maintenance, expired), with its login code; none for an account in good standing.
     static std::optional<ServiceFault> stateRefusal(const QString& state);
+    // Whether `state` is one of the states above or "normal"; nothing else may be stored, so a
+    // misspelt state can never let a barred user in as one in good standing.
+    static bool isKnownState(const QString& state);
 
     // The login form's reply text of a fault: "faultCode=...;faultString=...;faultDetail=...".
     static QString faultReply(const ServiceFault& fault);

@@ -242,6 +242,42 @@ TEST(ServerStart, AStoreThatCannotServeStopsTheStartAndStaysAsItWas)
     }
 }
 
+TEST(ServerStart, DemoUserInAnUnknownStateStopsTheFirstStartAndLeavesTheFolderEmpty)
+{
+    QTemporaryDir dir;
+    QFile shipped(QStringLiteral(CATERING_SERVER_DATA_DIR "/demo.json"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QJsonObject demo = QJsonDocument::fromJson(shipped.readAll()).object();
+    QJsonArray users = demo[QStringLiteral("users")].toArray();
+    ASSERT_FALSE(users.isEmpty());
+    QJsonObject user = users.at(0).toObject();
+    user[QStringLiteral("state")] = QStringLiteral("lockd");  // meant to be "locked"
+    users[0] = user;
+    demo[QStringLiteral("users")] = users;
+    const QString file = dir.filePath(QStringLiteral("misspelt.json"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(demo).toJson());
+    out.close();
+
+    CateringServer::Config config;
+    config.dataDirectory = dir.filePath(QStringLiteral("data"));
+    config.hashCost = PasswordHasher::Cost::Minimum;
+    config.drawPicturesAtStart = false;
+    config.demoDataFile = file;
+    try {
+        CateringServer server(config);
+        ADD_FAILURE() << "the server let a user of an unknown state in";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("\"lockd\""))) << e.what();
+    }
+    // Nothing of the refused data stays behind: the next start loads the shipped demo afresh.
+    config.demoDataFile.clear();
+    CateringServer again(config);
+    EXPECT_EQ(again.database().exec(QStringLiteral("SELECT COUNT(*) FROM user_account WHERE state = 'lockd'")).rows.at(0).at(0).toInt(), 0);
+    EXPECT_GT(again.database().exec(QStringLiteral("SELECT COUNT(*) FROM user_account")).rows.at(0).at(0).toInt(), 0);
+}
+
 TEST(ServerPasswords, SaltedSlowHashes)
 {
     PasswordHasher hasher(PasswordHasher::Cost::Minimum);
