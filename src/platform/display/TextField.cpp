@@ -319,7 +319,10 @@ ParsedHtml parseHtml(const QString& html, const TextFormat& base, bool condenseW
             ++i;
             continue;
         }
-        if (condenseWhite && c.isSpace()) {
+        // Only the markup's own white space folds; no-break and ideographic spaces are text.
+        const bool markupWhite = c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+                                 c == QLatin1Char('\r') || c == QLatin1Char('\f');
+        if (condenseWhite && markupWhite) {
             if (!lastWasSpace && !out.text.isEmpty() && !out.text.endsWith(QLatin1Char('\n')))
                 put(QStringLiteral(" "));
             lastWasSpace = true;

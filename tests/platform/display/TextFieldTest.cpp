@@ -599,3 +599,29 @@ TEST_F(Field, AnInputLowerThanItsLineShowsTheLineCentred)
     field->setText("x");
     EXPECT_LE(inkBounds(h.render(), dark).height(), 4);
 }
+
+// Condensing white space folds spaces, tabs and breaks of the markup, never a no-break or an
+// ideographic space: those are text, and the field's own markup writes them as they are.
+TEST(TextHtml, CondensedWhiteKeepsNoBreakSpaces)
+{
+    const struct {
+        const char* html;
+        const char* text;
+    } rows[] = {
+        {"a  \t b", "a b"},
+        {"a&nbsp;&nbsp;b", "a\u00A0\u00A0b"},
+        {"a\u00A0\u00A0b", "a\u00A0\u00A0b"},
+        {"a &nbsp; b", "a \u00A0 b"},
+        {"中\u3000\u3000文 \n x", "中\u3000\u3000文 x"},  // ideographic spaces are text too
+    };
+    for (const auto& row : rows) {
+        TextField field;
+        field.setCondenseWhite(true);
+        field.setHtmlText(QString::fromUtf8(row.html));
+        EXPECT_EQ(field.text(), QString::fromUtf8(row.text)) << row.html;
+        TextField again;
+        again.setCondenseWhite(true);
+        again.setHtmlText(field.htmlText());
+        EXPECT_EQ(again.text(), QString::fromUtf8(row.text)) << row.html;
+    }
+}
