@@ -39,6 +39,18 @@ QNetworkAccessManager& manager()
 
 bool hasLineBreak(const QString& s) { return s.contains(u'\r') || s.contains(u'\n'); }
 
+// Qt follows these on its own and sends the next request; their status and headers are not
+// those of the reply the caller gets.
+bool isRedirectBeingFollowed(const QNetworkReply& reply, int status)
+{
+    switch (status) {
+    case 301: case 302: case 303: case 305: case 307: case 308:
+        return reply.hasRawHeader("Location");
+    default:
+        return false;
+    }
+}
+
 bool isSecurityError(QNetworkReply::NetworkError e)
 {
     return e == QNetworkReply::SslHandshakeFailedError || e == QNetworkReply::InsecureRedirectError;
@@ -224,12 +236,15 @@ void HttpLoader::failTooLarge()
     fail({NetError::Kind::Network, _status, QStringLiteral("The reply from %1 is larger than %2 bytes").arg(where).arg(_maxReplyBytes)});
 }
 
-void HttpLoader::noteStatus()
+void HttpLoader::noteStatus(bool atEnd)
 {
     if (_statusSent || !_reply)
         return;
     const QVariant code = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!code.isValid())
+        return;
+    // A redirect that ends the load (too many, or refused) still has its status told.
+    if (!atEnd && isRedirectBeingFollowed(*_reply, code.toInt()))
         return;
     _status = code.toInt();
     _statusSent = true;
@@ -284,7 +299,7 @@ void HttpLoader::finished()
     {
         const quint64 gen = _generation;
         std::weak_ptr<const void> alive = _alive.watch();
-        noteStatus();
+        noteStatus(true);
         if (alive.expired() || _generation != gen || _reply != reply)
             return;
     }

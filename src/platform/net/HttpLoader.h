@@ -6,7 +6,8 @@
 // Order of notices for one load:
 //   onOpen                once the request has gone out
 //   onProgress*           after each piece of the reply (bytesLoaded, bytesTotal; 0 = unknown)
-//   onHttpStatus          once, when the status line is in (before complete or an error)
+//   onHttpStatus          once, when the status line is in (before complete or an error); of
+//                         a followed redirect, only the final reply's status is told
 //   onComplete | onIoError | onSecurityError   exactly one of them, then nothing more
 // close() ends a load silently. A status of 400 or more ends in onIoError (kind HttpStatus)
 // after the whole reply body is in, so data() still holds what the server said.
@@ -84,7 +85,7 @@ private:
     void detach();
     void armIdle();
     void readAvailable();
-    void noteStatus();
+    void noteStatus(bool atEnd = false);
     void finished();
     void fail(const NetError& error);
     void scheduleFailure(NetError error);

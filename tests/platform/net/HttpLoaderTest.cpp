@@ -357,3 +357,48 @@ TEST_F(HttpLoaderTest, TheTraceNamesTheAddressButNoSecret)
     EXPECT_FALSE(all.contains("t0ken")) << all.toStdString();
     EXPECT_FALSE(all.contains("TOKEN-abc")) << all.toStdString();
 }
+
+TEST_F(HttpLoaderTest, AFollowedRedirectReportsTheFinalReplysStatusOnce)
+{
+    LoopbackHttpServer server;
+    auto redirectTo = [&](const char* path) {
+        return [&server, path](const auto&) {
+            Response r = Response::text(302, "moved");
+            r.headers.append(std::pair<QByteArray, QByteArray>("Location", server.url(QString::fromLatin1(path)).toUtf8()));
+            return r;
+        };
+    };
+    server.route("/old", redirectTo("/new"));
+    server.route("/gone", redirectTo("/missing"));
+    server.route("/new", [](const auto&) {
+        Response r = Response::text(200, "there");
+        r.headers.append(std::pair<QByteArray, QByteArray>("X-Final", "yes"));
+        return r;
+    });
+    server.route("/missing", [](const auto&) { return Response::text(404, "no such page"); });
+
+    struct Row {
+        const char* path;
+        int status;
+        const char* end;
+        QByteArray body;
+    };
+    for (const Row& row : {Row{"/old", 200, "complete", "there"}, Row{"/gone", 404, "ioError", "no such page"}}) {
+        SCOPED_TRACE(row.path);
+        HttpLoader loader;
+        Recorder rec;
+        rec.attach(loader);
+        loader.load(HttpRequest(server.url(QString::fromLatin1(row.path))));
+        ASSERT_TRUE(waitUntil([&] { return rec.ended; }));
+        EXPECT_EQ(rec.withoutProgress(), QStringList({"open", QStringLiteral("status %1").arg(row.status), row.end}));
+        EXPECT_EQ(loader.status(), row.status);
+        EXPECT_EQ(loader.bytes(), row.body);
+        EXPECT_EQ(loader.bytesTotal(), row.body.size());
+        if (row.status == 200)
+            EXPECT_EQ(loader.responseHeader("X-Final"), "yes");
+        else {
+            ASSERT_EQ(rec.errors.size(), 1);
+            EXPECT_EQ(rec.errors[0].kind, NetError::Kind::HttpStatus);
+        }
+    }
+}
