@@ -163,11 +163,25 @@ public:
             if (auto hit = find(src.get())) return *hit;
             // Records are copied through their own descriptor; a foreign typed object is shared.
             if (auto r = std::dynamic_pointer_cast<Record>(src))
-                return remember(src.get(), Value(std::static_pointer_cast<platform::core::TypedObject>(r->cloneRecord())));
+                return Value(std::static_pointer_cast<platform::core::TypedObject>(copyRecord(*r)));
             return v;
         }
         default: return v;
         }
+    }
+
+    std::shared_ptr<Record> copyRecord(const Record& src)
+    {
+        const platform::core::TypedObject* key = &src;
+        if (auto hit = find(key))
+            return std::dynamic_pointer_cast<Record>(hit->asTyped());
+        const RecordDescriptor& d = src.recordDescriptor();
+        std::shared_ptr<Record> out = d.create();
+        // Known before its fields are copied, so a field that leads back to it finds the copy.
+        remember(key, Value(std::static_pointer_cast<platform::core::TypedObject>(out)));
+        for (const FieldDescriptor* f : d.fields())
+            f->copy(src, *out);
+        return out;
     }
 
 private:
@@ -179,9 +193,30 @@ private:
     Value remember(const void* p, Value v) { return _seen.emplace(p, std::move(v)).first->second; }
     std::unordered_map<const void*, Value> _seen;
 };
+
+// The copier of the copy under way. Nested records, lists and "any" values copy themselves
+// field by field; going through one copier lets a part reached twice, or a record reached again
+// from within (a decoded answer can refer back to what holds it), be copied once.
+DeepCopier* g_copyUnderWay = nullptr;
+
+template <class Work>
+auto withCopier(Work work)
+{
+    if (g_copyUnderWay)
+        return work(*g_copyUnderWay);
+    DeepCopier copier;
+    g_copyUnderWay = &copier;
+    struct Done {
+        ~Done() { g_copyUnderWay = nullptr; }
+    } done;
+    return work(copier);
+}
 } // namespace
 
-Value deepCopyValue(const Value& v) { return DeepCopier().copy(v); }
+Value deepCopyValue(const Value& v)
+{
+    return withCopier([&](DeepCopier& c) { return c.copy(v); });
+}
 
 std::shared_ptr<Record> recordFromObject(const RecordDescriptor& desc, const platform::core::Object& o)
 {
@@ -192,7 +227,10 @@ std::shared_ptr<Record> recordFromObject(const RecordDescriptor& desc, const pla
     return r;
 }
 
-std::shared_ptr<Record> cloneRecord(const Record& r) { return r.cloneRecord(); }
+std::shared_ptr<Record> cloneRecord(const Record& r)
+{
+    return withCopier([&](DeepCopier& c) { return c.copyRecord(r); });
+}
 
 } // namespace fieldconv
 } // namespace orvalen::entity

@@ -39,14 +39,7 @@ bool Record::setPropertyAt(int index, Value value)
     return index >= 0 && size_t(index) < all.size() && all[size_t(index)]->take(*this, std::move(value));
 }
 
-std::shared_ptr<Record> Record::cloneRecord() const
-{
-    const RecordDescriptor& d = recordDescriptor();
-    std::shared_ptr<Record> out = d.create();
-    for (const FieldDescriptor* f : d.fields())
-        f->copy(*this, *out);
-    return out;
-}
+std::shared_ptr<Record> Record::cloneRecord() const { return fieldconv::cloneRecord(*this); }
 
 bool Record::sameValues(const Record& other) const
 {

@@ -11,6 +11,7 @@
 #include "entity/PosOrder.h"
 #include "entity/PosResLocalOrder.h"
 #include "entity/RecordCatalog.h"
+#include "vo/ROResult.h"
 
 #include "platform/core/Clock.h"
 #include "platform/events/EventDispatcher.h"
@@ -445,6 +446,44 @@ TEST(RecordFields, DeepCopyOfACyclicAnyValueTerminates)
     EXPECT_EQ(c->any().asObject()->get("k"), Value("v"));
     obj.asObject()->remove("self");  // break the cycles so nothing leaks
     c->any().asObject()->remove("self");
+}
+
+TEST(RecordFields, DeepCopyKeepsTheShapeOfRecordsReachedTwiceOrFromWithin)
+{
+    using orvalen::vo::ROResult;
+    const auto typed = [](const std::shared_ptr<ROResult>& r) {
+        return Value(std::static_pointer_cast<platform::core::TypedObject>(r));
+    };
+    const auto heldBy = [](const ROResult& r, size_t i) {
+        return std::dynamic_pointer_cast<ROResult>(r.result().asArray()->dense.at(i).asTyped());
+    };
+
+    // A decoded answer whose list refers back to the record that holds it.
+    auto self = ROResult::create();
+    self->setResult(Value::array({typed(self)}));
+    auto selfCopy = self->copy();
+    ASSERT_NE(selfCopy, self);
+    EXPECT_EQ(heldBy(*selfCopy, 0), selfCopy);
+
+    // Two records of one answer that hold the same third one: the copy holds one copy of it,
+    // so an answer of shared parts is copied once, not once per way of reaching it.
+    auto shared = ROResult::create();
+    shared->setResult(Value(QStringLiteral("s")));
+    auto left = ROResult::create(), right = ROResult::create();
+    left->setResult(Value::array({typed(shared)}));
+    right->setResult(Value::array({typed(shared)}));
+    auto top = ROResult::create();
+    top->setResult(Value::array({typed(left), typed(right)}));
+    auto topCopy = top->copy();
+    const auto leftCopy = heldBy(*topCopy, 0), rightCopy = heldBy(*topCopy, 1);
+    ASSERT_TRUE(leftCopy && rightCopy);
+    EXPECT_NE(leftCopy, left);
+    EXPECT_NE(heldBy(*leftCopy, 0), shared);
+    EXPECT_EQ(heldBy(*leftCopy, 0), heldBy(*rightCopy, 0));
+    EXPECT_EQ(heldBy(*leftCopy, 0)->result(), Value(QStringLiteral("s")));
+
+    self->setResult(Value());  // break the cycles so nothing leaks
+    selfCopy->setResult(Value());
 }
 
 TEST(RecordFields, CopyThroughTheTypedInterfaceKeepsTheClass)
