@@ -26,6 +26,9 @@ bool isSecurity(QAbstractSocket::SocketError e)
     }
 }
 
+// How long a closed connection may take to send what was written before its close.
+constexpr qint64 kLingerMs = 30000;
+
 } // namespace
 
 TcpSocket::TcpSocket(QObject* parent) : QObject(parent) {}
@@ -50,10 +53,26 @@ void TcpSocket::release()
 
 void TcpSocket::close()
 {
-    if (_socket && _socket->state() == QAbstractSocket::ConnectedState)
-        _socket->flush();
-    release();
+    Scheduler::instance().cancel(_timeoutTask);
+    _timeoutTask = 0;
+    _open = false;
     _ended = true;
+    if (!_socket || _socket->state() != QAbstractSocket::ConnectedState) {
+        release();
+        return;
+    }
+    // What was written must still go out: the connection closes once it has, or is cut after
+    // kLingerMs when the peer takes nothing. The socket then lives on by itself, unheard.
+    disconnect(_socket.get(), nullptr, this, nullptr);
+    QSslSocket* s = _socket.release();
+    const auto gone = [s] {
+        s->abort();
+        s->deleteLater();
+    };
+    connect(s, &QSslSocket::disconnected, s, &QObject::deleteLater);
+    connect(s, &QSslSocket::errorOccurred, s, gone);
+    Scheduler::instance().callLater(kLingerMs, s, gone);
+    s->disconnectFromHost();
 }
 
 bool TcpSocket::connected() const { return _open && _socket && _socket->state() == QAbstractSocket::ConnectedState; }

@@ -44,6 +44,7 @@ public:
 
     // Starts connecting; an earlier connection is closed first (silently).
     void connectToHost(const QString& host, quint16 port);
+    // Ends the connection silently; bytes written before still reach the peer.
     void close();
     bool connected() const;
     QString host() const { return _host; }
