@@ -169,16 +169,20 @@ void SyncDBUtil::sync()
             dropVersionTable();
         const auto lastTrain = EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::LAST_IS_TRAIN);
         const bool train = SessionScope::isTrain();
+        const QString trainText = train ? QStringLiteral("true") : QStringLiteral("false");
         if ((lastTrain == platform::core::MaybeText(QStringLiteral("true")) && !train) ||
-            (lastTrain == platform::core::MaybeText(QStringLiteral("false")) && train))
+            (lastTrain == platform::core::MaybeText(QStringLiteral("false")) && train)) {
             dropVersionTable();
+            // Recorded with the drop: every copy written from here on is of this mode, so the
+            // later steps and the next login keep them instead of reloading every table again.
+            EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::LAST_IS_TRAIN, trainText);
+        }
 
         if (allDB.empty()) {
             if (rebuild)
                 EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::DB_BUILD_FLAG, QStringLiteral("false"));
             // The cache now holds the data of this training mode; a later switch reloads it.
-            EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::LAST_IS_TRAIN,
-                                             train ? QStringLiteral("true") : QStringLiteral("false"));
+            EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::LAST_IS_TRAIN, trainText);
             _finished = true;
             send(SYNC_SUCCESS);
             return;

@@ -186,6 +186,26 @@ TEST_F(Sync, TrainingSwitchIsRecordedSoASwitchReloadsTheCache)
     ASSERT_EQ(runSync(), "syncSuccess");
     EXPECT_EQ(source->downloads.size(), 1);
     EXPECT_EQ(Store::getItem(Store::LAST_IS_TRAIN), MaybeText("true"));
+    // The cache now holds this mode's tables: the next login finds them current.
+    source->downloads.clear();
+    ASSERT_EQ(runSync(), "syncSuccess");
+    EXPECT_TRUE(source->downloads.isEmpty());
+}
+
+TEST_F(Sync, SwitchRunCutShortReloadsOnlyTheTablesItDidNotReach)
+{
+    source->versions = {version("v1", E + "CodeBase", "2026-12-01T10:00:00.000Z"),
+                        version("v2", E + "PosSortAll", "2026-12-01T10:00:00.000Z")};
+    ASSERT_EQ(runSync(), "syncSuccess");
+    session.train = true;
+    source->faultOn = {E + "PosSortAll"};
+    source->downloads.clear();
+    ASSERT_EQ(runSync(), "syncError");
+    EXPECT_EQ(source->downloads, QStringList({E + "CodeBase", E + "PosSortAll"}));
+    source->faultOn.clear();
+    source->downloads.clear();
+    ASSERT_EQ(runSync(), "syncSuccess");
+    EXPECT_EQ(source->downloads, QStringList({E + "PosSortAll"}));
 }
 
 TEST_F(Sync, OutletMenusAreKeptByTheirValidityOnTheBusinessDate)
