@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace platform::runtime {
@@ -284,7 +285,7 @@ void StageDriver::touchBegin(int id, const QPointF& p)
     if (primary)
         _primaryTouch = id;
     InteractiveObject* target = targetAt(p);
-    _touches[id] = {target->sharedFromThis(), primary};
+    _touches[id] = {target->sharedFromThis(), primary, p};
     if (_inputMode == QLatin1String("touchPoint"))
         sendTouch(target, TouchEvent::TOUCH_BEGIN, id, primary, p);
     if (primary)
@@ -296,7 +297,9 @@ void StageDriver::touchMove(int id, const QPointF& p)
 {
     if (!_touches.contains(id))
         return;
-    const bool primary = _touches[id].primary;
+    TouchPoint& tp = _touches[id];
+    tp.last = p;
+    const bool primary = tp.primary;
     if (_inputMode == QLatin1String("touchPoint"))
         sendTouch(targetAt(p), TouchEvent::TOUCH_MOVE, id, primary, p);
     if (primary)
@@ -323,6 +326,28 @@ void StageDriver::touchEnd(int id, const QPointF& p)
         pointerUp(p);
         // A finger that lifts leaves nothing under it.
         updateHover(nullptr, p, {});
+    }
+    finishInput();
+}
+
+void StageDriver::touchCancel()
+{
+    // Forget every finger first: a listener that starts a new touch must find none left over.
+    const QHash<int, TouchPoint> touches = std::exchange(_touches, {});
+    _primaryTouch = -1;
+    QList<int> ids = touches.keys();
+    std::sort(ids.begin(), ids.end());  // one order for the listeners, whatever the hash does
+    for (int id : ids) {
+        const TouchPoint& tp = touches[id];
+        InteractiveObject* target = targetAt(tp.last);
+        std::shared_ptr<DisplayObject> hold = target->sharedFromThis();
+        if (_inputMode == QLatin1String("touchPoint"))
+            sendTouch(target, TouchEvent::TOUCH_END, id, tp.primary, tp.last);
+        if (tp.primary) {
+            _down.reset();  // the press ends, but no click comes of it
+            pointerUp(tp.last);
+            updateHover(nullptr, tp.last, {});
+        }
     }
     finishInput();
 }

@@ -23,7 +23,8 @@
 //   wheel -> "mouseWheel" on the object under the point.
 // In touch-point mode each finger also sends "touchBegin"/"touchMove"/"touchEnd" and
 // "touchTap" (end on the object it began on); the first finger down is the primary point and
-// also drives the mouse events above.
+// also drives the mouse events above. A cancelled sequence ends each finger with "touchEnd"
+// (and the primary one with "mouseUp"), never with a tap or a click.
 #include "platform/core/Scheduler.h"
 #include "platform/display/Stage.h"
 
@@ -77,6 +78,9 @@ public:
     void touchBegin(int id, const QPointF& p);
     void touchMove(int id, const QPointF& p);
     void touchEnd(int id, const QPointF& p);
+    // The system took the touch sequence back: every finger still down ends where it was last
+    // seen, without a tap or a click.
+    void touchCancel();
     void keyDown(uint keyCode, uint charCode = 0, KeyModifiers mods = {});
     void keyUp(uint keyCode, uint charCode = 0, KeyModifiers mods = {});
     // Text typed (after key down): "textInput" to the focus, then into it unless prevented.
@@ -120,6 +124,7 @@ private:
     struct TouchPoint {
         std::weak_ptr<display::DisplayObject> begin;
         bool primary = false;
+        QPointF last;
     };
     QHash<int, TouchPoint> _touches;
     int _primaryTouch = -1;

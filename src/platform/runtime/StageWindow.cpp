@@ -139,6 +139,11 @@ void StageWindow::wheelEvent(QWheelEvent* e)
 void StageWindow::touchEvent(QTouchEvent* e)
 {
     core::guarded([&] {
+        if (e->type() == QEvent::TouchCancel) {
+            // Names no points: it ends every finger still down.
+            _driver->touchCancel();
+            return;
+        }
         for (const QEventPoint& p : e->points()) {
             switch (p.state()) {
             case QEventPoint::Pressed: _driver->touchBegin(p.id(), p.position()); break;

@@ -126,6 +126,28 @@ TEST(Input, TouchPointsAndThePrimaryPointAsMouse)
     EXPECT_EQ(s.log, QStringList({"button:mouseDown", "button:click"}));
 }
 
+TEST(Input, CancelledTouchesEndWithoutATapAndTheNextFingerIsPrimary)
+{
+    // The system may take a touch sequence back (a compositor gesture): every finger then
+    // ends where it was last seen, nothing counts as a tap or click, and the press that a
+    // drag is waiting on is released.
+    Scene s;
+    s.watch(*s.button, {TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_END, TouchEvent::TOUCH_TAP, MouseEvent::MOUSE_DOWN,
+                        MouseEvent::MOUSE_UP, MouseEvent::CLICK});
+    s.watch(*s.other, {TouchEvent::TOUCH_END, TouchEvent::TOUCH_TAP});
+    s.h.touchBegin(1, {20, 20});
+    s.h.touchBegin(2, {130, 10});
+    s.log.clear();
+    s.h.touchCancel();
+    EXPECT_EQ(s.log, QStringList({"button:touchEnd", "button:mouseUp", "other:touchEnd"}));
+    s.log.clear();
+    s.h.touchEnd(1, {20, 20});  // a late release of a cancelled finger is ignored
+    EXPECT_EQ(s.log, QStringList());
+    s.h.tap(5, 20, 20);
+    EXPECT_EQ(s.log, QStringList({"button:touchBegin", "button:mouseDown", "button:touchEnd", "button:touchTap",
+                                  "button:mouseUp", "button:click"}));
+}
+
 TEST(Input, FocusKeysAndRemoval)
 {
     Scene s;

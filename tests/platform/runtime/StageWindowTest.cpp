@@ -14,6 +14,8 @@
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointingDevice>
+#include <QTouchEvent>
 #include <gtest/gtest.h>
 
 using namespace platform::display;
@@ -125,6 +127,30 @@ TEST_F(Window, MouseKeysAndTheInputMethodReachTheStage)
     click(280, 180);  // the empty stage
     EXPECT_EQ(window.stage().focus(), nullptr);
     EXPECT_FALSE(query(Qt::ImEnabled).toBool());
+}
+
+TEST_F(Window, TouchesReachTheStageAndACancelledTouchLeavesNoFingerBehind)
+{
+    QPointingDevice screen(QStringLiteral("test touch screen"), 7001, QInputDevice::DeviceType::TouchScreen,
+                           QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
+    auto touch = [&](QEvent::Type type, QList<QEventPoint> points) {
+        send(&window, QTouchEvent(type, &screen, Qt::NoModifier, points));
+    };
+    // A point built here carries only a scene position and reads as the window's origin, so
+    // the button is moved there.
+    button->setX(0);
+    button->setY(0);
+    const QPointF onButton(10, 10);
+    touch(QEvent::TouchBegin, {QEventPoint(1, QEventPoint::Pressed, onButton, onButton)});
+    touch(QEvent::TouchEnd, {QEventPoint(1, QEventPoint::Released, onButton, onButton)});
+    EXPECT_EQ(clicks, 1);
+    // A cancel names no points: the fingers it ends are the ones still down.
+    touch(QEvent::TouchBegin, {QEventPoint(2, QEventPoint::Pressed, onButton, onButton)});
+    touch(QEvent::TouchCancel, {});
+    EXPECT_EQ(clicks, 1);
+    touch(QEvent::TouchBegin, {QEventPoint(3, QEventPoint::Pressed, onButton, onButton)});
+    touch(QEvent::TouchEnd, {QEventPoint(3, QEventPoint::Released, onButton, onButton)});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(StageWindowKeys, QtKeysMapToTheRuntimeCodes)
