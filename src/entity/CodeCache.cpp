@@ -16,9 +16,10 @@ bool CodeCache::needsFetch(const CodeCache* stored, bool rebuild) const
         return true;
     const MaybeDate& mine = modifyDatetime();
     const MaybeDate& theirs = stored->modifyDatetime();
-    if (!mine || !mine->isValid())
-        return false;
-    return !theirs || !theirs->isValid() || *mine > *theirs;
+    // A version without a time cannot be compared: reloading keeps the cache right.
+    if (!mine || !mine->isValid() || !theirs || !theirs->isValid())
+        return true;
+    return theirs->toMSecsSinceEpoch() < mine->toMSecsSinceEpoch();
 }
 
 } // namespace orvalen::entity

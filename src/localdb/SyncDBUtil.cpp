@@ -204,10 +204,7 @@ void SyncDBUtil::sync()
             synchronization(s, false);
             return;
         }
-        // A version without a time cannot be compared: reloading keeps the cache right.
-        const bool changed = !hasTime(copy->modifyDatetime()) || !hasTime(s->modifyDatetime()) ||
-                             earlier(copy->modifyDatetime(), s->modifyDatetime());
-        if (changed) {
+        if (s->needsFetch(copy.get(), false)) {
             bool copyExists = true;
             if (desc && (entityName == PLU_ENTITY || entityName == NOTE_ENTITY)) {
                 dropForReload(*desc, entityName);

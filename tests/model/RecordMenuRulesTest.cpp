@@ -455,7 +455,8 @@ TEST(CodeTableRules, ATableIsFetchedWhenNewOrChangedOrRebuilt)
         {"unchanged", earlier, true, earlier, false, false},
         {"stored is newer", earlier, true, later, false, false},
         {"stored without a time", earlier, true, std::nullopt, false, true},
-        {"server without a time", std::nullopt, true, earlier, false, false},
+        {"server without a time", std::nullopt, true, earlier, false, true},  // cannot be compared
+        {"neither with a time", std::nullopt, true, std::nullopt, false, true},
         {"rebuild of an unchanged table", earlier, true, earlier, true, true},
     };
     for (const Case& c : cases) {
