@@ -195,15 +195,18 @@ void StageDriver::updateHover(InteractiveObject* target, const QPointF& p, KeyMo
     if (old.get() == target)
         return;
     InteractiveObject* oldIo = old ? old->asInteractive() : nullptr;
-    auto oldChain = chainOf(old.get());
+    std::vector<std::shared_ptr<DisplayObject>> oldChain;
+    for (const auto& weak : _overChain)
+        if (auto n = weak.lock(); n && n->stage() == _stage.get())
+            oldChain.push_back(std::move(n));
     auto newChain = chainOf(target);
     _over = target ? target->sharedFromThis() : nullptr;
-    if (oldIo) {
+    _overChain.assign(newChain.begin(), newChain.end());
+    if (oldIo)
         sendMouse(oldIo, MouseEvent::MOUSE_OUT, p, mods, target);
-        for (const auto& n : oldChain)
-            if (!inChain(newChain, n.get()) && n->asInteractive())
-                sendMouse(n->asInteractive(), MouseEvent::ROLL_OUT, p, mods, target, 0, false);
-    }
+    for (const auto& n : oldChain)
+        if (!inChain(newChain, n.get()) && n->asInteractive())
+            sendMouse(n->asInteractive(), MouseEvent::ROLL_OUT, p, mods, target, 0, false);
     if (target) {
         for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
             if (!inChain(oldChain, it->get()) && (*it)->asInteractive())

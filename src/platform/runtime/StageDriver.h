@@ -33,6 +33,7 @@
 #include <QPointF>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -121,6 +122,9 @@ private:
     bool _buttonDown = false;
     std::weak_ptr<display::DisplayObject> _down;
     std::weak_ptr<display::DisplayObject> _over;
+    // The objects rolled over with it, innermost first, as they stood then: an ancestor still
+    // on the stage is rolled out even after the object under the pointer was taken away.
+    std::vector<std::weak_ptr<display::DisplayObject>> _overChain;
     struct TouchPoint {
         std::weak_ptr<display::DisplayObject> begin;
         bool primary = false;

@@ -106,6 +106,17 @@ TEST(Input, OverOutAndRollEvents)
     s.log.clear();
     s.h.move(150, 150);  // off both
     EXPECT_EQ(s.log, QStringList({"button:mouseOut", "panel:mouseOut<button", "button:rollOut", "panel:rollOut"}));
+
+    // The object under the pointer taken away: it hears nothing more, but the panel it was
+    // in is still rolled out when the pointer leaves, and rolled over once when it comes back.
+    s.h.move(20, 20);
+    s.panel->removeChild(s.button.get());
+    s.log.clear();
+    s.h.move(150, 150);
+    EXPECT_EQ(s.log, QStringList({"panel:rollOut"}));
+    s.log.clear();
+    s.h.move(80, 80);
+    EXPECT_EQ(s.log, QStringList({"panel:rollOver", "panel:mouseOver"}));
 }
 
 TEST(Input, TouchPointsAndThePrimaryPointAsMouse)
