@@ -88,7 +88,7 @@ TEST_F(TcpSocketTest, WritesUtf8ReadsSplitCharactersWholeAndHearsThePeerClose)
     EXPECT_TRUE(rec.errors.isEmpty());
 }
 
-TEST_F(TcpSocketTest, OwnCloseReportsNothingAndARefusalIsOneIoError)
+TEST_F(TcpSocketTest, OwnCloseDeliversWhatWasWrittenAndReportsNothingAndARefusalIsOneIoError)
 {
     PeerServer server;
     TcpSocket socket;
@@ -96,7 +96,15 @@ TEST_F(TcpSocketTest, OwnCloseReportsNothingAndARefusalIsOneIoError)
     rec.attach(socket);
     socket.connectToHost(QStringLiteral("127.0.0.1"), server.port());
     ASSERT_TRUE(waitUntil([&] { return rec.events.contains("connect") && server.peer; }));
+    // More than the system's socket buffers take at once: most of it still waits in ours.
+    QByteArray frame = "C16777216:";
+    frame += QByteArray(16 * 1024 * 1024, 'x');
+    EXPECT_TRUE(socket.writeBytes(frame));
     socket.close();
+    EXPECT_FALSE(socket.connected());
+    EXPECT_TRUE(waitUntil([&] { return server.received.size() == frame.size(); }))
+        << server.received.size() << " of " << frame.size() << " bytes";
+    EXPECT_EQ(server.received, frame);
     ASSERT_TRUE(waitUntil([&] { return server.peer->state() != QAbstractSocket::ConnectedState; }));
     EXPECT_EQ(rec.events, QStringList({"connect"}));
 
@@ -166,25 +174,4 @@ TEST_F(TcpSocketTest, AnUntrustedCertificateIsASecurityErrorAndTrustedOneConnect
     trusting.connectToHost(QStringLiteral("127.0.0.1"), server.serverPort());
     ASSERT_TRUE(waitUntil([&] { return !ok.events.isEmpty(); }));
     EXPECT_EQ(ok.events, QStringList({"connect"}));
-}
-
-TEST_F(TcpSocketTest, WhatWasWrittenBeforeCloseStillReachesThePeer)
-{
-    // More than the system's socket buffers take at once: most of it still waits in ours.
-    PeerServer server;
-    TcpSocket socket;
-    Recorder rec;
-    rec.attach(socket);
-    socket.connectToHost(QStringLiteral("127.0.0.1"), server.port());
-    ASSERT_TRUE(waitUntil([&] { return rec.events.contains("connect") && server.peer; }));
-    QByteArray frame = "C16777216:";
-    frame += QByteArray(16 * 1024 * 1024, 'x');
-    EXPECT_TRUE(socket.writeBytes(frame));
-    socket.close();
-    EXPECT_FALSE(socket.connected());
-    EXPECT_TRUE(waitUntil([&] { return server.received.size() == frame.size(); }))
-        << server.received.size() << " of " << frame.size() << " bytes";
-    EXPECT_EQ(server.received, frame);
-    EXPECT_TRUE(waitUntil([&] { return server.peer->state() != QAbstractSocket::ConnectedState; }));
-    EXPECT_EQ(rec.events, QStringList({"connect"}));
 }
