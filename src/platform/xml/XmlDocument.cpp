@@ -4,10 +4,21 @@
 
 namespace platform::xml {
 
+namespace {
+
+// Without entities or attribute defaults of a DTD, a document never yields more names, values
+// and text than it has characters. These may add this much; more is a document built to
+// exhaust memory, each reference within the reader's own limit but very many of them.
+constexpr qint64 kExpansionAllowance = 1 << 20;
+
+} // namespace
+
 XmlParseResult XmlDocument::parse(const QString& text, const XmlParseOptions& options)
 {
     XmlParseResult result;
     QXmlStreamReader reader(text);
+    const qint64 maxYield = qint64(text.size()) + kExpansionAllowance;
+    qint64 yielded = 0;
     std::vector<XmlElementPtr> stack;
     XmlElementPtr root;
     auto fail = [&](const QString& message) {
@@ -18,6 +29,17 @@ XmlParseResult XmlDocument::parse(const QString& text, const XmlParseOptions& op
     };
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            yielded += reader.name().size() + 2;
+            for (const auto& a : reader.attributes())
+                yielded += a.name().size() + a.value().size() + 1;
+        } else if (token == QXmlStreamReader::Characters) {
+            yielded += reader.text().size();
+        }
+        if (yielded > maxYield) {
+            fail(QStringLiteral("entities expand the document beyond %1 characters").arg(maxYield));
+            return result;
+        }
         switch (token) {
         case QXmlStreamReader::StartElement: {
             if (int(stack.size()) >= options.maxDepth) {

@@ -1,7 +1,8 @@
 #pragma once
 // Parses XML text into elements, and writes them back. Namespaces are resolved; comments and
 // processing instructions are dropped; external entities are never fetched. A malformed
-// document gives an error with its line and column, never a partial tree.
+// document gives an error with its line and column, never a partial tree; so does one whose
+// entities would expand it far beyond its own size.
 #include "XmlElement.h"
 
 #include <QString>

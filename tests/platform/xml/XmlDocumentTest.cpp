@@ -143,6 +143,20 @@ TEST(XmlDocument, MalformedDocumentsGiveAnErrorAndNoTree)
     bomb += "]><l>&j;</l>";
     auto b = XmlDocument::parse(bomb);
     EXPECT_FALSE(b.ok());
+    // Each reference stays small, but a small document holds very many of them: text, elements
+    // or default attributes that grow a thousandfold.
+    const QString many = QStringLiteral("&e;").repeated(1000);
+    const QString big(4000, u'a');
+    for (const QString& wide : {"<!DOCTYPE l [<!ENTITY e \"" + big + "\">]><l>" + many + "</l>",
+                                "<!DOCTYPE l [<!ENTITY e \"" + QStringLiteral("<b/>").repeated(1000) + "\">]><l>" + many + "</l>",
+                                "<!DOCTYPE l [<!ATTLIST b a CDATA \"" + big + "\">]><l>" + QStringLiteral("<b/>").repeated(1000) + "</l>"}) {
+        auto w = XmlDocument::parse(wide);
+        EXPECT_FALSE(w.ok()) << (w.root ? w.root->text().size() : 0);
+        EXPECT_FALSE(w.root);
+    }
+    auto few = XmlDocument::parse("<!DOCTYPE l [<!ENTITY e \"" + big + "\">]><l>&e;&e;</l>");
+    ASSERT_TRUE(few.ok()) << few.error.toStdString();
+    EXPECT_EQ(few.root->text(), big + big);
     QString deep;
     for (int i = 0; i < 1000; ++i)
         deep += "<a>";
