@@ -39,9 +39,11 @@ bool Matrix::invert()
 
 void Matrix::createBox(double scaleX, double scaleY, double rotation, double tx_, double ty_)
 {
+    // Rotated first, then scaled: the scales stay along the box's own sides, so a gradient box
+    // turned a quarter still spans the box's height with its length.
     identity();
-    scale(scaleX, scaleY);
     rotate(rotation);
+    scale(scaleX, scaleY);
     translate(tx_, ty_);
 }
 

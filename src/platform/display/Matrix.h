@@ -27,7 +27,7 @@ public:
     QPointF transformPoint(const QPointF& p) const { return {a * p.x() + c * p.y() + tx, b * p.x() + d * p.y() + ty}; }
     QPointF deltaTransformPoint(const QPointF& p) const { return {a * p.x() + c * p.y(), b * p.x() + d * p.y()}; }
 
-    // scale, then rotate, then translate.
+    // rotate, then scale, then translate.
     void createBox(double scaleX, double scaleY, double rotation = 0, double tx = 0, double ty = 0);
     // The transform of a gradient fill that spans a box of width x height at (tx, ty).
     void createGradientBox(double width, double height, double rotation = 0, double tx = 0, double ty = 0);

@@ -77,6 +77,15 @@ TEST(Render, LinearGradientAcrossABox)
     EXPECT_TRUE(near(px(img, 0, 10), 0xFFFF0000)) << hex(px(img, 0, 10)).toStdString();
     EXPECT_TRUE(near(px(img, 255, 10), 0xFF0000FF)) << hex(px(img, 255, 10)).toStdString();
     EXPECT_TRUE(near(px(img, 128, 10), 0xFF80007F, 6)) << hex(px(img, 128, 10)).toStdString();
+
+    // Turned a quarter: the gradient runs down the box's height, not its width.
+    m.createGradientBox(256, 20, M_PI / 2);
+    s->graphics().clear();
+    s->graphics().beginGradientFill("linear", {0xFF0000, 0x0000FF}, {1, 1}, {0, 255}, m);
+    s->graphics().drawRect(0, 0, 256, 20);
+    img = h.render();
+    EXPECT_TRUE(near(px(img, 128, 0), 0xFFF2000C, 16)) << hex(px(img, 128, 0)).toStdString();
+    EXPECT_TRUE(near(px(img, 128, 19), 0xFF0C00F2, 16)) << hex(px(img, 128, 19)).toStdString();
 }
 
 TEST(Render, BitmapFillRepeatsOrClips)
