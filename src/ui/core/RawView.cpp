@@ -1,5 +1,7 @@
 #include "RawView.h"
 
+#include <algorithm>
+
 namespace pexo::core {
 
 using platform::display::DisplayObject;
@@ -20,7 +22,7 @@ int RawView::getRawChildIndex(const DisplayObject* child) const { return UICompo
 
 void RawView::removeAllRawChild()
 {
-    for (int i = numRawChildren() - 1; i >= 0; --i)
+    for (int i = numRawChildren() - 1; i >= 0; i = std::min(i - 1, numRawChildren() - 1))
         removeRawChildAt(i);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/event/UIEvent.h"
 #include "ui/util/NameUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pexo::core {
@@ -365,7 +366,9 @@ std::shared_ptr<DisplayObject> UIComponent::removeChildAt(int index) { return ba
 
 void UIComponent::removeAllChild()
 {
-    for (int i = numChildren() - 1; i >= 0; --i)
+    // A removal may take other children with it (a listener of the child's "removed"), so the
+    // next index is never past the children that are left.
+    for (int i = numChildren() - 1; i >= 0; i = std::min(i - 1, numChildren() - 1))
         removeChildAt(i);
 }
 

@@ -339,6 +339,28 @@ TEST_F(UIComponentTest, CreationCompleteComesAfterTheChildrenAreCreated)
     EXPECT_EQ(log, QStringList({"parent preinitialize", "child complete", "parent complete"}));
 }
 
+TEST_F(UIComponentTest, RemoveAllChildTakesEveryChildWhenARemovalTakesOthersWithIt)
+{
+    makeRoot();
+    auto parent = std::make_shared<UIComponent>();
+    root->addChild(parent);
+    std::vector<std::shared_ptr<UIComponent>> kids;
+    for (int i = 0; i < 5; ++i) {
+        kids.push_back(std::make_shared<UIComponent>());
+        parent->addChild(kids.back());
+    }
+    // The last child takes the first two with it when it goes, as a pop-up closing its
+    // companions would.
+    kids[4]->addEventListener(Event::REMOVED, [&](Event&) {
+        parent->removeChild(kids[0].get());
+        parent->removeChild(kids[1].get());
+    });
+    EXPECT_NO_THROW(parent->removeAllChild());
+    EXPECT_EQ(parent->numChildren(), 0);
+    for (const auto& k : kids)
+        EXPECT_EQ(k->parent(), nullptr);
+}
+
 TEST_F(UIComponentTest, NamesAndPaths)
 {
     const qint32 before = DoroZO::currentInstanceCount();
