@@ -145,6 +145,10 @@ InteractiveObject* Stage::pointerTargetAt(const QPointF& stagePoint)
         Hit h = pointerHit(**it, stagePoint, false);
         if (h.kind == HitKind::Target)
             return h.target;
+        // Drawn content that takes no input of its own (a shape, a bitmap) belongs to its
+        // container, here the stage, and hides what lies beneath it.
+        if (h.kind == HitKind::Content)
+            return this;
     }
     return this;
 }

@@ -81,6 +81,13 @@ TEST(HitTest, MouseChildrenAndShapes)
     button->setMouseChildren(true);
     EXPECT_EQ(targetName(h, 20, 20), "caption");
     EXPECT_EQ(targetName(h, 70, 70), "stage");  // own content of a disabled container
+    // A shape straight on the stage covers what lies beneath it: its hit is the stage's.
+    auto cover = std::make_shared<Shape>();
+    cover->graphics().beginFill(0);
+    cover->graphics().drawRect(0, 0, 30, 30);
+    h.stage().addChild(cover);
+    EXPECT_EQ(targetName(h, 20, 20), "stage");
+    EXPECT_EQ(targetName(h, 35, 35), "caption");
 }
 
 TEST(HitTest, ScrollRectAndMaskClipHits)
