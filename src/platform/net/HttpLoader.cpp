@@ -94,7 +94,9 @@ void HttpLoader::load(const HttpRequest& request)
     _idleTimeoutMs = idleTimeoutMs();
     ++_generation;
 
-    QUrl url(request.url, QUrl::StrictMode);
+    // Addresses are often joined from names a server lists: a blank or "|" in them is encoded
+    // on the way, as a browser would, rather than refused.
+    QUrl url(request.url, QUrl::TolerantMode);
     if (request.method == HttpRequest::Method::Get && request.variables && !request.variables->isEmpty()) {
         const QByteArray extra = request.variables->toEncoded();
         const QByteArray existing = url.query(QUrl::FullyEncoded).toLatin1();

@@ -84,6 +84,35 @@ TEST_F(HttpLoaderTest, FormVariablesArriveExactlyAsGiven)
     EXPECT_EQ(UrlVariables::fromEncoded(get.query).pairs(), expected.pairs());
 }
 
+TEST_F(HttpLoaderTest, AnAddressWithBlanksOrOtherUnsafeCharactersIsSentEncoded)
+{
+    // Addresses are built from names the server lists ("A 01.JPG"): they load like any other.
+    LoopbackHttpServer server;
+    server.setFallback([](const auto&) { return Response::text(200, "found"); });
+    struct Row {
+        const char* address;
+        QByteArray path;
+        QByteArray query;
+    };
+    const Row rows[] = {
+        {"/pics/H1/A 01.JPG", "/pics/H1/A%2001.JPG", ""},
+        {"/pics/H1/点|菜.JPG", "/pics/H1/%E7%82%B9%7C%E8%8F%9C.JPG", ""},
+        {"/find.do?hotelCode=H 1", "/find.do", "hotelCode=H%201"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.address);
+        HttpLoader loader;
+        Recorder rec;
+        rec.attach(loader);
+        loader.load(HttpRequest(server.url(QString::fromUtf8(row.address))));
+        ASSERT_TRUE(waitUntil([&] { return rec.ended; }));
+        EXPECT_EQ(rec.withoutProgress(), QStringList({"open", "status 200", "complete"}));
+        ASSERT_FALSE(server.requests().isEmpty());
+        EXPECT_EQ(server.requests().last().path, row.path);
+        EXPECT_EQ(server.requests().last().query, row.query);
+    }
+}
+
 TEST_F(HttpLoaderTest, TextAndBytesWithHeadersStatusAndProgressInOrder)
 {
     LoopbackHttpServer server;
