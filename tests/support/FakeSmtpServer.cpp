@@ -99,6 +99,8 @@ void FakeSmtpServer::handleLine(const QByteArray& line)
         return;
     if (verb == "EHLO") {
         QByteArrayList lines = {"250-fake greets you"};
+        for (int i = 0; i < _script.ehloPaddingLines; ++i)
+            lines << "250-X-PADDING " + QByteArray::number(i);
         if (_script.offerStartTls && !_socket->isEncrypted())
             lines << "250-STARTTLS";
         lines << "250-AUTH LOGIN PLAIN" << "250 8BITMIME";

@@ -29,6 +29,7 @@ public:
         int rcptReply = 250;
         int bodyReply = 250;
         bool silentAfterGreeting = false;  // never answers EHLO (time-out tests)
+        int ehloPaddingLines = 0;          // further "250-" lines in the answer to EHLO
     };
 
     explicit FakeSmtpServer(Script script);

@@ -145,6 +145,7 @@ void SmtpClient::send(const SmtpSettings& settings, const SmtpMail& mail, Succes
     _nextRecipient = 0;
     _buffer.clear();
     _replyLines.clear();
+    _replyBytes = 0;
     _offersStartTls = false;
     _tlsUp = false;
 
@@ -269,12 +270,19 @@ void SmtpClient::onReadable()
     // A handler called from handleReply may destroy this client or start another mail.
     const std::weak_ptr<const void> alive = _alive.watch();
     _buffer += _socket->readAll();
-    // Replies are lines "ddd-text" (more follow) and "ddd text" (the last).
+    // Replies are lines "ddd-text" (more follow) and "ddd text" (the last). A line, and a whole
+    // reply, longer than any server needs is refused before it fills memory.
+    constexpr qsizetype kMaxReply = 64 * 1024;
     while (!alive.expired() && _session == session && _socket) {
         const qsizetype nl = _buffer.indexOf('\n');
         if (nl < 0) {
-            if (_buffer.size() > 64 * 1024)
+            if (_buffer.size() > kMaxReply)
                 fail(SmtpError::Kind::Protocol, 0, QStringLiteral("The mail server sent an over-long line"));
+            return;
+        }
+        _replyBytes += nl + 1;
+        if (_replyBytes > kMaxReply) {
+            fail(SmtpError::Kind::Protocol, 0, QStringLiteral("The mail server sent an over-long answer"));
             return;
         }
         QByteArray line = _buffer.left(nl);
@@ -293,6 +301,7 @@ void SmtpClient::onReadable()
             continue;
         const QStringList lines = _replyLines;
         _replyLines.clear();
+        _replyBytes = 0;
         handleReply(code, lines);
     }
 }

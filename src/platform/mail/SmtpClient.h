@@ -75,6 +75,7 @@ private:
     Step _step = Step::Done;
     QByteArray _buffer;
     QStringList _replyLines;
+    qsizetype _replyBytes = 0;  // of the reply in _replyLines
     bool _offersStartTls = false;
     bool _tlsUp = false;
     bool _reported = false;

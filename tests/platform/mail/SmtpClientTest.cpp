@@ -250,6 +250,20 @@ TEST_F(SmtpClientTest, ASilentServerTimesOutOnceAndARecipientRefusalIsReported)
     }
 }
 
+TEST_F(SmtpClientTest, AnAnswerOfEndlessLinesIsRefusedBeforeTheLogin)
+{
+    // Each line is short, but together they are far more than any server has to say.
+    FakeSmtpServer server({.ehloPaddingLines = 20000});
+    SmtpClient client;
+    Outcome out;
+    send(client, settingsFor(server), sampleMail(), out);
+    ASSERT_TRUE(waitUntil([&] { return out.done(); }));
+    ASSERT_EQ(out.faults.size(), 1);
+    EXPECT_EQ(out.faults[0].kind, SmtpError::Kind::Protocol);
+    EXPECT_TRUE(server.authUser().isEmpty());
+    EXPECT_FALSE(client.isBusy());
+}
+
 TEST_F(SmtpClientTest, TheTraceShowsTheDialogueButNeverTheCredentials)
 {
     FakeSmtpServer server({});
