@@ -54,6 +54,13 @@ void appendRaw(const QString& path, const QByteArray& bytes)
         fail(QStringLiteral("cannot append to"), path, f.errorString());
 }
 
+// Whether two paths name one existing file: another spelling of its path, or a link to it.
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
 } // namespace
 
 QString Files::resolve(const QString& base, const QString& relative)
@@ -126,6 +133,8 @@ void Files::copy(const QString& from, const QString& to, bool overwrite)
         fail(QStringLiteral("cannot copy over"), to, QStringLiteral("it is a folder"));
     if (exists(to) && !overwrite)
         fail(QStringLiteral("cannot copy over"), to, QStringLiteral("the file exists already"));
+    if (sameFile(from, to))
+        return;
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read"), from, in.errorString());
@@ -153,6 +162,9 @@ void Files::move(const QString& from, const QString& to, bool overwrite)
 {
     if (!exists(from))
         fail(QStringLiteral("no such file"), from, QString());
+    // Removing the target first would delete the only copy of a file moved onto itself.
+    if (sameFile(from, to))
+        return;
     if (exists(to)) {
         if (!overwrite)
             fail(QStringLiteral("cannot move over"), to, QStringLiteral("the file exists already"));

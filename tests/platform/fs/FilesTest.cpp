@@ -98,6 +98,23 @@ TEST(Files, CopyNeverOverwritesUnlessAsked)
     EXPECT_EQ(Files::readText(d.filePath("moved/y.db")), "old");
 }
 
+TEST(Files, MovingOrCopyingAFileOntoItselfKeepsIt)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString file = d.filePath("db/LocalStore.db");
+    Files::writeText(file, "kept");
+    ASSERT_TRUE(QFile::link(file, d.filePath("link.db")));
+    const QString sameFile[] = {file, d.filePath("db/../db/./LocalStore.db"), d.filePath("link.db")};
+    for (const QString& to : sameFile) {
+        SCOPED_TRACE(to.toStdString());
+        Files::move(file, to, true);
+        EXPECT_EQ(Files::readText(file), "kept");
+        Files::copy(file, to, true);
+        EXPECT_EQ(Files::readText(file), "kept");
+    }
+}
+
 TEST(Files, RemovingAFolderRemovesLinksButNotWhatTheyPointAt)
 {
     QTemporaryDir dir;
