@@ -215,14 +215,15 @@ bool StringUtils::hasText(const MaybeText& text) { return !trim(text).isEmpty();
 bool StringUtils::isNumeric(const MaybeText& text)
 {
     if (!text) return false;
-    static const QRegularExpression re(QStringLiteral("^[-+]?[0-9]*\\.?[0-9]+([eE][-+]?[0-9]+)?$"));
+    // \z, not $: $ also matches before a final line feed, which would let "12\n" pass.
+    static const QRegularExpression re(QStringLiteral("^[-+]?[0-9]*\\.?[0-9]+([eE][-+]?[0-9]+)?\\z"));
     return re.match(*text).hasMatch();
 }
 
 bool StringUtils::isEmailAddress(const MaybeText& text)
 {
     if (isEmpty(text)) return false;
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,4}$"));
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,4}\\z"));
     return re.match(*text).hasMatch();
 }
 
@@ -232,7 +233,7 @@ bool StringUtils::isMobileNO(const MaybeText& text)
 {
     if (isEmpty(text)) return false;
     static const QRegularExpression prefix(QStringLiteral("^\\(\\+*[0-9]{3}\\)\\+"));
-    static const QRegularExpression tail(QStringLiteral("1[3458][0-9]{9}$"));
+    static const QRegularExpression tail(QStringLiteral("1[3458][0-9]{9}\\z"));
     return prefix.match(*text).hasMatch() || tail.match(*text).hasMatch();
 }
 
