@@ -113,9 +113,17 @@ QString StringUtils::afterLast(const MaybeText& text, const QString& mark)
     return i < 0 ? QString() : text->mid(i + mark.size());
 }
 
-bool StringUtils::beginsWith(const MaybeText& text, const QString& start) { return text && text->startsWith(start); }
+// QString answers false for a null string against a non-null empty one; a present text,
+// however it was made, begins and ends with the empty text.
+bool StringUtils::beginsWith(const MaybeText& text, const QString& start)
+{
+    return text && (start.isEmpty() || text->startsWith(start));
+}
 
-bool StringUtils::endsWith(const MaybeText& text, const QString& end) { return text && text->endsWith(end); }
+bool StringUtils::endsWith(const MaybeText& text, const QString& end)
+{
+    return text && (end.isEmpty() || text->endsWith(end));
+}
 
 QString StringUtils::beforeFirst(const MaybeText& text, const QString& mark)
 {

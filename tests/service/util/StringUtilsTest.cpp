@@ -39,6 +39,13 @@ TEST(StringUtils, TrimContainsAndEnds)
     EXPECT_FALSE(StringUtils::endsWith(t(u"ab"), "xab"));
     EXPECT_TRUE(StringUtils::endsWith(t(u"ab"), ""));
     EXPECT_FALSE(StringUtils::beginsWith(none, ""));
+    // A present empty text begins and ends with the empty text, however it was made.
+    for (const MaybeText& empty : {MaybeText(QString()), t(u"")}) {
+        EXPECT_TRUE(StringUtils::beginsWith(empty, ""));
+        EXPECT_TRUE(StringUtils::endsWith(empty, ""));
+        EXPECT_TRUE(StringUtils::contains(empty, ""));
+        EXPECT_FALSE(StringUtils::beginsWith(empty, "a"));
+    }
 }
 
 TEST(StringUtils, CuttingTable)
