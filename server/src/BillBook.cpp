@@ -33,6 +33,14 @@ std::optional<Decimal> parseDecimal(const MaybeText& t)
 
 const Decimal kMaxQuantity = Decimal(99999);
 
+// The business day a sent line was sold on. A return gives its quantity back to that day's
+// limit: the day it is made on may be a later one, whose count the return must not lower.
+QDate soldOn(const Properties& line, const QDate& fallback)
+{
+    const Value day = propertyOf(line, QStringLiteral("bizDate"));
+    return day.isDate() ? day.toDate().toTimeZone(QTimeZone(8 * 3600)).date() : fallback;
+}
+
 } // namespace
 
 // ---- 1. opening bills -------------------------------------------------------------------------
@@ -337,9 +345,9 @@ void BillBook::cacheLines(const CallScope& scope, const QString& accnt, const st
     _db.exec(QStringLiteral("UPDATE pos_master SET last_num = ?, modify_ms = ? WHERE accnt = ?"), {lastNum, now, accnt});
 }
 
-void BillBook::countSales(const CallScope& scope, const QString& pluCode, const QString& name, Decimal qty)
+void BillBook::countSales(const CallScope& scope, const QDate& bizDate, const QString& pluCode, const QString& name, Decimal qty)
 {
-    const QString day = HotelTime::dayText(scope.bizDate);
+    const QString day = HotelTime::dayText(bizDate);
     const auto r = _db.exec(QStringLiteral("SELECT number, number1 FROM pos_access WHERE hotel_id = ? AND biz_date = ? AND plu_code = ?"),
                             {scope.hotelId, day, pluCode});
     if (r.empty())
@@ -369,7 +377,7 @@ void BillBook::sendHeldLines(const CallScope& scope, const QString& accnt, const
     const qint64 now = Clock::now();
     for (const Line& l : held) {
         if (!isAddOnLine(l.anumber))
-            countSales(scope, l.pluCode, textOf(l.record, QStringLiteral("descript")).value_or(l.pluCode), l.number);
+            countSales(scope, scope.bizDate, l.pluCode, textOf(l.record, QStringLiteral("descript")).value_or(l.pluCode), l.number);
         Properties p = l.record;
         setProperty(p, QStringLiteral("orderno"), QString::number(batch));
         setProperty(p, QStringLiteral("bizDate"), HotelTime::midnight(scope.bizDate));
@@ -422,7 +430,7 @@ void BillBook::cancelLine(const CallScope& scope, const QString& accnt, const QS
     _db.exec(QStringLiteral("INSERT INTO pos_return (accnt, line_id, number, reason, user_code, at_ms) VALUES (?, ?, ?, ?, ?, ?)"),
              {accnt, lineId, qtyText(*qty), info, scope.userCode, Clock::now()});
     if (!isAddOnLine(l->anumber))
-        countSales(scope, l->pluCode, l->pluCode, -*qty);
+        countSales(scope, soldOn(l->record, scope.bizDate), l->pluCode, l->pluCode, -*qty);
     recompute(accnt);
 }
 
@@ -466,7 +474,7 @@ void BillBook::bookNegativeCopy(const CallScope& scope, const QString& accnt, co
     _db.exec(QStringLiteral("INSERT INTO pos_return (accnt, line_id, number, reason, user_code, at_ms) VALUES (?, ?, ?, ?, ?, ?)"),
              {accnt, originId, qtyText(-*number), textOf(p, QStringLiteral("cook")).value_or(QString()), scope.userCode, Clock::now()});
     if (!isAddOnLine(origin->anumber))
-        countSales(scope, origin->pluCode, origin->pluCode, *number);
+        countSales(scope, soldOn(origin->record, scope.bizDate), origin->pluCode, origin->pluCode, *number);
     recompute(accnt);
 }
 

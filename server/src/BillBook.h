@@ -94,7 +94,8 @@ private:
     QString newAccnt(const QDate& day, const QString& prefix);
     QString createBill(const CallScope& scope, Properties body, const QString& pccode, const QString& tableNo,
                        const QString& gsts, const QString& pcid, const QString& ignoreReservation);
-    void countSales(const CallScope& scope, const QString& pluCode, const QString& name, platform::core::Decimal qty);
+    // Counts `qty` (less than 0 for a return) against the limit of the dish on business day `day`.
+    void countSales(const CallScope& scope, const QDate& day, const QString& pluCode, const QString& name, platform::core::Decimal qty);
     std::optional<Properties> dish(const CallScope& scope, const QString& code);
 
     ServerDatabase& _db;

@@ -5,6 +5,8 @@
 #include "HotelTime.h"
 #include "ServerDatabase.h"
 
+#include "platform/core/Clock.h"
+
 #include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +383,56 @@ TEST_F(ServerOrdering, InjectedFaultInTheMiddleOfASendLeavesTheBillAsItWas)
     // The next send goes through.
     ASSERT_FALSE(send(waiter, after, QStringLiteral("A06")).fault);
     EXPECT_EQ(soldOf(QStringLiteral("1701")), QStringLiteral("8"));
+}
+
+// Late evening in the hotel: the business day turns over while a bill stays open.
+struct LateEvening {
+    platform::core::FakeClock clock{QDateTime(QDate(2026, 6, 10), QTime(23, 0), QTimeZone(8 * 3600)).toMSecsSinceEpoch()};
+};
+class ServerOrderingOverMidnight : protected LateEvening, public ServerOrdering {};
+
+// A dish sent before midnight and returned after it was sold on the earlier day: the return
+// gives the quantity back to that day's limit and leaves the new day's count as it stands.
+TEST_F(ServerOrderingOverMidnight, ReturnAfterMidnightCreditsTheDayTheDishWasSold)
+{
+    auto& db = fx.server().database();
+    auto sold = [&](const char* day) {
+        return db.exec(QStringLiteral("SELECT number1 FROM pos_access WHERE biz_date = ? AND plu_code = '1701'"), {QString::fromLatin1(day)})
+            .rows.at(0).at(0).toString();
+    };
+    const QString evening = openOk(waiter, QStringLiteral("A02"));
+    ASSERT_FALSE(cache(waiter, evening, QStringLiteral("A02"),
+                       {posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("3"), QStringLiteral("1"))})
+                     .fault);
+    ASSERT_FALSE(send(waiter, bill(waiter, evening, QStringLiteral("A02")), QStringLiteral("A02")).fault);
+    ASSERT_EQ(sold("2026-06-10"), QStringLiteral("9"));
+
+    clock.setWallTime(QDateTime(QDate(2026, 6, 11), QTime(0, 30), QTimeZone(8 * 3600)).toMSecsSinceEpoch());
+    ASSERT_FALSE(waiter.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+    ASSERT_FALSE(waiter.call(QStringLiteral("posTableFacade"), QStringLiteral("setCashier"), {QStringLiteral("1")}).fault);
+    const QString night = openOk(waiter, QStringLiteral("A04"));
+    ASSERT_FALSE(cache(waiter, night, QStringLiteral("A04"),
+                       {posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("4"), QStringLiteral("1"))})
+                     .fault);
+    ASSERT_FALSE(send(waiter, bill(waiter, night, QStringLiteral("A04")), QStringLiteral("A04")).fault);
+    ASSERT_EQ(sold("2026-06-11"), QStringLiteral("10"));  // sold out for the new day
+
+    // Both ways of returning: less of the line, and a copy of it with a negative quantity.
+    Value dto = bill(waiter, evening, QStringLiteral("A02"));
+    ASSERT_FALSE(cancel(waiter, dto, QStringLiteral("A02"), QStringLiteral("0"), textOr(sent(dto)[0], QStringLiteral("id")),
+                        QStringLiteral("[T01]客人不要了"), QStringLiteral("1"))
+                     .fault);
+    dto = bill(waiter, evening, QStringLiteral("A02"));
+    Properties copy = propertiesOf(sent(dto)[0]);
+    setProperty(copy, QStringLiteral("number"), QStringLiteral("-1.00"));
+    setProperty(copy, QStringLiteral("cook"), QStringLiteral("上错菜"));
+    ASSERT_FALSE(waiter.call(QStringLiteral("posPluFacade"), QStringLiteral("updateCanclePluSimphony"),
+                             {fieldOf(dto, QStringLiteral("posMaster")), QStringLiteral("A02"),
+                              makeRecord(entityAlias(QStringLiteral("PosDetail")), copy)})
+                     .fault);
+    EXPECT_EQ(sold("2026-06-10"), QStringLiteral("7"));
+    EXPECT_EQ(sold("2026-06-11"), QStringLiteral("10"));
+    EXPECT_EQ(soldOf(QStringLiteral("1701")), QStringLiteral("10"));
 }
 
 TEST_F(ServerOrdering, TwoTerminalsOnOneTableStayConsistent)
