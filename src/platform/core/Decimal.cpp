@@ -89,6 +89,10 @@ Decimal Decimal::fromText(const QString& text, Decimal fallback)
     return d ? *d : fallback;
 }
 
+Decimal Decimal::operator+(Decimal o) const { return fromUnits(clamp64(__int128(_units) + o._units)); }
+
+Decimal Decimal::operator-(Decimal o) const { return fromUnits(clamp64(__int128(_units) - o._units)); }
+
 Decimal Decimal::operator*(Decimal o) const
 {
     return fromUnits(clamp64(divRoundHalfUp(__int128(_units) * o._units, kOne)));

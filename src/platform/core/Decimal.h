@@ -29,14 +29,16 @@ public:
 
     qint64 units() const { return _units; }
 
-    Decimal operator+(Decimal o) const { return fromUnits(_units + o._units); }
-    Decimal operator-(Decimal o) const { return fromUnits(_units - o._units); }
-    Decimal operator-() const { return fromUnits(-_units); }
+    // Every operation stops at the largest amount either way instead of wrapping round (a
+    // total of absurd typed prices must not turn negative or be undefined).
+    Decimal operator+(Decimal o) const;
+    Decimal operator-(Decimal o) const;
+    Decimal operator-() const { return Decimal() - *this; }
     Decimal operator*(Decimal o) const;   // rounded half up at the sixth place
     // Rounded half up at the sixth place; none on division by zero.
     std::optional<Decimal> dividedBy(Decimal o) const;
-    Decimal& operator+=(Decimal o) { _units += o._units; return *this; }
-    Decimal& operator-=(Decimal o) { _units -= o._units; return *this; }
+    Decimal& operator+=(Decimal o) { return *this = *this + o; }
+    Decimal& operator-=(Decimal o) { return *this = *this - o; }
 
     auto operator<=>(const Decimal&) const = default;
     bool isZero() const { return _units == 0; }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using platform::core::Decimal;
 
 TEST(Decimal, ParsesAndFormatsTable)
@@ -37,4 +39,24 @@ TEST(Decimal, ArithmeticIsExact)
     EXPECT_FALSE(Decimal::fromText("10").dividedBy(Decimal()).has_value());
     EXPECT_EQ(Decimal::fromText("12").toMoney(), QStringLiteral("￥12.00"));
     EXPECT_EQ(Decimal::fromText("bad", Decimal(5)).toFixed(0), "5");
+}
+
+TEST(Decimal, SumsBeyondTheLargestAmountStopThereInsteadOfWrapping)
+{
+    const Decimal top = Decimal::fromUnits(std::numeric_limits<qint64>::max());
+    const Decimal bottom = Decimal::fromUnits(std::numeric_limits<qint64>::min());
+    const Decimal line = Decimal::fromText("100000000000") * Decimal(100);  // an absurd typed price
+    EXPECT_EQ(line + line + line, top);
+    Decimal total;
+    for (int i = 0; i < 3; ++i)
+        total += line;
+    EXPECT_EQ(total, top);
+    EXPECT_EQ(-line - line - line, bottom);
+    Decimal owed;
+    for (int i = 0; i < 3; ++i)
+        owed -= line;
+    EXPECT_EQ(owed, bottom);
+    EXPECT_EQ(-bottom, top);
+    EXPECT_EQ(top - top, Decimal());
+    EXPECT_FALSE((top + Decimal(1)).isNegative());
 }
