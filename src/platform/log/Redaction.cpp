@@ -120,8 +120,10 @@ QString Redaction::redactText(const QString& text)
     // the prefix is secret. Applied one after the other; a masked value no longer matches.
     static const QRegularExpression header(
         QStringLiteral(R"RX((^|[\r\n])([A-Za-z][A-Za-z0-9_.\-]{0,63})(\s*:\s*)([^\r\n]*))RX"));
-    static const QRegularExpression pair(
-        QStringLiteral(R"RX((^|[?&;,\s])([A-Za-z_][A-Za-z0-9_.\-]{0,63})=([^&;\s]*))RX"));
+    // Only the key and its "=" are matched: the value of a plain key may hold further pairs
+    // ("back=http://h/p?token=abc", "user=a,password=b"), which must still be seen.
+    static const QRegularExpression pairKey(
+        QStringLiteral(R"RX((?<![^?&;,\s])([A-Za-z_][A-Za-z0-9_.\-]{0,63})=)RX"));
 
     auto replaceAll = [&out](const QRegularExpression& re, auto&& rebuild) {
         QString result;
@@ -143,12 +145,20 @@ QString Redaction::redactText(const QString& text)
             return m.captured(0);
         return m.captured(1) + m.captured(2) + m.captured(3) + mask();
     });
-    replaceAll(pair, [](const QRegularExpressionMatch& m) {
-        if (!isSecretKey(m.captured(2)))
-            return m.captured(0);
-        return m.captured(1) + m.captured(2) + QLatin1Char('=') + mask();
-    });
-    return out;
+    QString masked;
+    qsizetype last = 0;
+    for (auto it = pairKey.globalMatch(out); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart(0) < last || !isSecretKey(m.captured(1)))
+            continue;
+        qsizetype valueEnd = m.capturedEnd(0);
+        while (valueEnd < out.size() && out[valueEnd] != u'&' && out[valueEnd] != u';' && !out[valueEnd].isSpace())
+            ++valueEnd;
+        masked += out.mid(last, m.capturedEnd(0) - last) + mask();
+        last = valueEnd;
+    }
+    masked += out.mid(last);
+    return masked;
 }
 
 QString Redaction::redactUrl(const QUrl& url)

@@ -17,6 +17,9 @@ TEST(Redaction, MasksSecretValuesInEveryShapeAndLeavesTheRest)
     const Row rows[] = {
         {"userName=waiter&password=hunter2&typeCode=H1", "userName=waiter&password=***&typeCode=H1"},
         {"POST /loginCenter pwd=1234 pwdMod=0", "POST /loginCenter pwd=*** pwdMod=0"},
+        // A pair's value never hides the pairs that follow it.
+        {"user=waiter,password=hunter2", "user=waiter,password=***"},
+        {"back=http://h/p?token=abc&size=1", "back=http://h/p?token=***&size=1"},
         {R"({"code":"W1","password":"a\"b","n":1})", R"({"code":"W1","password":"***","n":1})"},
         {R"({"userDto":{"user":{"code":"W1","password":"x"}},"ok":true})", R"({"userDto":"***","ok":true})"},
         {R"({"sessionToken": 123, "a": [1,2]})", R"({"sessionToken": "***", "a": [1,2]})"},
