@@ -70,10 +70,11 @@ qsizetype jsonValueEnd(const QString& s, qsizetype i)
     return j;
 }
 
-// Masks the values of JSON members whose names are secret, nested objects included as a whole.
-QString redactJsonMembers(const QString& s)
+// Masks the values of the members whose names are secret, nested objects included as a whole.
+// `member` matches a name (its first group) and the colon after it; the value starts where the
+// match ends.
+QString redactMembers(const QString& s, const QRegularExpression& member)
 {
-    static const QRegularExpression member(QStringLiteral(R"RX("([^"\\]{1,64})"\s*:\s*)RX"));
     QString out;
     qsizetype last = 0;
     qsizetype from = 0;
@@ -139,7 +140,11 @@ QString Redaction::redactText(const QString& text)
         out = result;
     };
 
-    out = redactJsonMembers(out);
+    static const QRegularExpression jsonMember(QStringLiteral(R"RX("([^"\\]{1,64})"\s*:\s*)RX"));
+    // The display form of values (debugString): bare names after "{", "[" or ",".
+    static const QRegularExpression bareMember(QStringLiteral(R"RX((?<=[{\[,])\s*([A-Za-z_$][A-Za-z0-9_$]{0,63})\s*:\s*)RX"));
+    out = redactMembers(out, jsonMember);
+    out = redactMembers(out, bareMember);
     replaceAll(header, [](const QRegularExpressionMatch& m) {
         if (!isSecretKey(m.captured(2)) || m.captured(4) == mask())
             return m.captured(0);

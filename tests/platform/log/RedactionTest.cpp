@@ -26,6 +26,10 @@ TEST(Redaction, MasksSecretValuesInEveryShapeAndLeavesTheRest)
         {"GET /x\nAuthorization: Basic dXNlcjpwYXNz\nAccept: */*", "GET /x\nAuthorization: ***\nAccept: */*"},
         {"userDto: {\"user\":{\"code\":\"W1\"}}", "userDto: ***"},
         {"Cookie: JSESSIONID=abc; theme=dark", "Cookie: ***"},
+        // The runtime's display form of values (call arguments in the remoting traces).
+        {R"(login : com.orvalen.entity.User {id:"1", code:"W1", password:"hunter 2"},)",
+         R"(login : com.orvalen.entity.User {id:"1", code:"W1", password:"***"},)"},
+        {R"(headers:{userDto:{user:{...}}, DSId:"abc", n:[1, 2]})", R"(headers:{userDto:"***", DSId:"***", n:[1, 2]})"},
         {"hotelFoodColumn=3 useEnglishLanguage=0", "hotelFoodColumn=3 useEnglishLanguage=0"},
         {"登录地址 http://10.0.0.1/pos/", "登录地址 http://10.0.0.1/pos/"},
     };
