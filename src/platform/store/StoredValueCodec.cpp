@@ -138,13 +138,17 @@ public:
     }
 
 private:
+    // The reader refuses a file nested deeper than kMaxDepth, so such a value is refused here:
+    // written, it would pass for saved and take the whole store with it at the next start.
     void enter(const void* p)
     {
+        if (_path.size() >= size_t(kMaxDepth))
+            throw StoreError(QStringLiteral("the value nests deeper than %1 levels and cannot be stored").arg(kMaxDepth));
         if (!_path.insert(p).second)
             throw StoreError(QStringLiteral("the value refers to itself and cannot be stored"));
     }
     void leave(const void* p) { _path.erase(p); }
-    std::unordered_set<const void*> _path;
+    std::unordered_set<const void*> _path;  // the containers around the value being written
 };
 
 class Reader {

@@ -22,7 +22,7 @@ struct DecodedValue {
 
 class StoredValueCodec {
 public:
-    // Throws StoreError for a value that refers to itself.
+    // Throws StoreError for a value that refers to itself or nests deeper than a file may.
     static QByteArray encode(const platform::core::Value& value);
     static DecodedValue decode(const QByteArray& bytes);
 };

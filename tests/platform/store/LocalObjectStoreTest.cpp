@@ -107,6 +107,35 @@ TEST(LocalObjectStore, SelfReferenceFailsTheFlushWithAReason)
     s->clear();
 }
 
+TEST(LocalObjectStore, ValueTooDeepToReadBackFailsTheFlushAndKeepsTheFile)
+{
+    TempStorage storage;
+    auto s = LocalObjectStore::getLocal("deep");
+    s->set("k", "v");
+    ASSERT_TRUE(s->flush());
+    Value deep = Value::array({});
+    for (int i = 0; i < 200; ++i)
+        deep = Value::array({deep});
+    s->set("deep", deep);
+    QString error;
+    EXPECT_FALSE(s->flush(&error));
+    EXPECT_TRUE(error.contains("deeper")) << error.toStdString();
+    QFile f(s->filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    auto onDisk = StoredValueCodec::decode(f.readAll());
+    ASSERT_TRUE(onDisk.ok()) << onDisk.error.toStdString();
+    EXPECT_EQ(onDisk.value.asObject()->get("k").toString(), "v");
+    EXPECT_TRUE(onDisk.value.asObject()->get("deep").isUndefined());
+    s->clear();
+
+    // What is written reads back, right up to the deepest nesting the reader takes.
+    Value deepest = 1;
+    for (int i = 0; i < 128; ++i)
+        deepest = Value::array({deepest});
+    EXPECT_TRUE(StoredValueCodec::decode(StoredValueCodec::encode(deepest)).ok());
+    EXPECT_THROW(StoredValueCodec::encode(Value::array({deepest})), platform::store::StoreError);
+}
+
 namespace {
 class Theme : public platform::core::TypedObject {
 public:
