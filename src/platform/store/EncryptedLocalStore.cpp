@@ -1,5 +1,6 @@
 #include "EncryptedLocalStore.h"
 
+#include "SetAside.h"
 #include "StoreError.h"
 #include "StoredValueCodec.h"
 
@@ -67,15 +68,6 @@ void makePrivateFolder(const QString& dir)
     if (!QDir().mkpath(dir))
         throw StoreError(QStringLiteral("cannot create the encrypted store folder %1").arg(dir));
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-void setAside(const QString& path)
-{
-    try {
-        if (Files::exists(path))
-            Files::move(path, path + QStringLiteral(".unreadable"), true);
-    } catch (const platform::fs::FileError&) {
-    }
 }
 
 // Reads the key, or makes a new one. The file is created readable by its owner only, from

@@ -1,5 +1,6 @@
 #include "LocalObjectStore.h"
 
+#include "SetAside.h"
 #include "StoreError.h"
 #include "StoredValueCodec.h"
 
@@ -92,11 +93,7 @@ void LocalObjectStore::load()
         _loadError = decoded.ok() ? QStringLiteral("the store file holds no fields") : decoded.error;
     }
     qCWarning(platform::log::storeTrace()) << "local store" << _name << "unreadable, kept aside:" << _loadError;
-    try {
-        Files::move(_path, _path + QStringLiteral(".unreadable"), true);
-    } catch (const platform::fs::FileError&) {
-        // Left in place; the next flush replaces it.
-    }
+    setAside(_path);  // when it cannot be moved it stays, and the next flush replaces it
 }
 
 Value LocalObjectStore::get(const QString& key) const { return _data->get(key); }

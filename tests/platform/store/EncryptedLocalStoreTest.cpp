@@ -117,6 +117,8 @@ TEST_F(EncryptedLocalStoreTest, TamperedOrKeylessStoreIsSetAsideNotCrashed)
     // A lost key makes the old store unreadable; it is kept aside and a new one starts.
     QFile::remove(dir.filePath("store.key"));
     EXPECT_FALSE(EncryptedLocalStore::getText("hotelPassword").has_value());
+    EXPECT_TRUE(QFile::exists(dir.filePath("store.bin.unreadable")));  // the first one kept aside stays
+    EXPECT_TRUE(QFile::exists(dir.filePath("store.bin.unreadable.2")));
     EncryptedLocalStore::setText("hotelPassword", "again");
     EncryptedLocalStore::closeAll();
     EXPECT_EQ(EncryptedLocalStore::getText("hotelPassword").value_or(""), "again");

@@ -91,6 +91,23 @@ TEST(LocalObjectStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
     EXPECT_FALSE(s->loadError().isEmpty());
     EXPECT_TRUE(s->get("k").isUndefined());
     EXPECT_TRUE(QFile::exists(path + ".unreadable"));
+
+    // A file damaged later is kept beside the first one, which stays as it was.
+    s->set("k", "later");
+    ASSERT_TRUE(s->flush());
+    s.reset();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("TLVS");
+    }
+    EXPECT_FALSE(LocalObjectStore::getLocal("appData")->loadError().isEmpty());
+    QFile first(path + ".unreadable");
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), good.left(good.size() - 3));
+    QFile second(path + ".unreadable.2");
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), QByteArray("TLVS"));
 }
 
 TEST(LocalObjectStore, SelfReferenceFailsTheFlushWithAReason)
