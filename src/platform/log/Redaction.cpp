@@ -11,7 +11,8 @@ namespace {
 const QStringList& exactSecretNames()
 {
     static const QStringList names = {
-        QStringLiteral("pwd"), QStringLiteral("pass"), QStringLiteral("userdto"),
+        // userInfo: the remoting header that carries the session's user record, like userDto.
+        QStringLiteral("pwd"), QStringLiteral("pass"), QStringLiteral("userdto"), QStringLiteral("userinfo"),
         QStringLiteral("authcode"), QStringLiteral("dsid"), QStringLiteral("jsessionid"),
         QStringLiteral("credentials"), QStringLiteral("auth"),
     };

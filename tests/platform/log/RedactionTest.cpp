@@ -26,6 +26,8 @@ TEST(Redaction, MasksSecretValuesInEveryShapeAndLeavesTheRest)
         {"GET /x\nAuthorization: Basic dXNlcjpwYXNz\nAccept: */*", "GET /x\nAuthorization: ***\nAccept: */*"},
         {"userDto: {\"user\":{\"code\":\"W1\"}}", "userDto: ***"},
         {"Cookie: JSESSIONID=abc; theme=dark", "Cookie: ***"},
+        {R"({"headers":{"userInfo":"{\"user\":{\"password\":\"x\"}}","DSId":"c1"}})",
+         R"({"headers":{"userInfo":"***","DSId":"***"}})"},
         // The runtime's display form of values (call arguments in the remoting traces).
         {R"(login : com.orvalen.entity.User {id:"1", code:"W1", password:"hunter 2"},)",
          R"(login : com.orvalen.entity.User {id:"1", code:"W1", password:"***"},)"},
@@ -38,7 +40,7 @@ TEST(Redaction, MasksSecretValuesInEveryShapeAndLeavesTheRest)
 
     EXPECT_EQ(Redaction::redactUrl(QUrl("http://u:pw@h.example/p?token=abc&size=10")),
               "http://u:***@h.example/p?token=***&size=10");
-    for (const char* k : {"password", "PASSWORD", "newPassword", "pwd", "token", "Authorization", "userDto", "session", "DSId"})
+    for (const char* k : {"password", "PASSWORD", "newPassword", "pwd", "token", "Authorization", "userDto", "userInfo", "session", "DSId"})
         EXPECT_TRUE(Redaction::isSecretKey(k)) << k;
     for (const char* k : {"userName", "code", "pwdMod", "size", "hotelCode", "keyword"})
         EXPECT_FALSE(Redaction::isSecretKey(k)) << k;
