@@ -157,10 +157,18 @@ QString Redaction::redactText(const QString& text)
         const auto m = it.next();
         if (m.capturedStart(0) < last || !isSecretKey(m.captured(1)))
             continue;
-        qsizetype valueEnd = m.capturedEnd(0);
+        const qsizetype valueStart = m.capturedEnd(0);
+        masked += out.mid(last, valueStart - last);
+        // A quoted value (key="a b") runs to its closing quote, blanks and all.
+        if (valueStart < out.size() && out[valueStart] == u'"') {
+            masked += QLatin1Char('"') + mask() + QLatin1Char('"');
+            last = jsonValueEnd(out, valueStart);
+            continue;
+        }
+        qsizetype valueEnd = valueStart;
         while (valueEnd < out.size() && out[valueEnd] != u'&' && out[valueEnd] != u';' && !out[valueEnd].isSpace())
             ++valueEnd;
-        masked += out.mid(last, m.capturedEnd(0) - last) + mask();
+        masked += mask();
         last = valueEnd;
     }
     masked += out.mid(last);

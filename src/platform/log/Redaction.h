@@ -3,7 +3,8 @@
 // key is one of the names below (matched without regard to letter case); the value is replaced
 // by "***", the key stays so a trace still shows which fields travelled.
 //
-// Recognised shapes: form and query pairs (key=value, up to "&", ";" or a blank), JSON members
+// Recognised shapes: form and query pairs (key=value, up to "&", ";" or a blank; key="value"
+// to its closing quote), JSON members
 // ("key":"value" or "key":value), the display form of values ({key:value, key:value}), header
 // lines (Key: value, to the end of the line), and the SMTP credential lines that follow
 // "AUTH LOGIN" (callers mask those themselves with mask()).

@@ -20,6 +20,7 @@ TEST(Redaction, MasksSecretValuesInEveryShapeAndLeavesTheRest)
         // A pair's value never hides the pairs that follow it.
         {"user=waiter,password=hunter2", "user=waiter,password=***"},
         {"back=http://h/p?token=abc&size=1", "back=http://h/p?token=***&size=1"},
+        {R"([Login faultCode="1" password="hunter 2; x" n=1])", R"([Login faultCode="1" password="***" n=1])"},
         {R"({"code":"W1","password":"a\"b","n":1})", R"({"code":"W1","password":"***","n":1})"},
         {R"({"userDto":{"user":{"code":"W1","password":"x"}},"ok":true})", R"({"userDto":"***","ok":true})"},
         {R"({"sessionToken": 123, "a": [1,2]})", R"({"sessionToken": "***", "a": [1,2]})"},
