@@ -4,10 +4,9 @@
 // by "***", the key stays so a trace still shows which fields travelled.
 //
 // Recognised shapes: form and query pairs (key=value, up to "&", ";" or a blank; key="value"
-// to its closing quote), JSON members
-// ("key":"value" or "key":value), the display form of values ({key:value, key:value}), header
-// lines (Key: value, to the end of the line), and the SMTP credential lines that follow
-// "AUTH LOGIN" (callers mask those themselves with mask()).
+// to its closing quote), JSON members ("key":"value" or "key":value), the display form of
+// values ({key:value, key:value}), header lines (Key: value, to the end of the line), and the
+// SMTP credential lines that follow "AUTH LOGIN" (callers mask those themselves with mask()).
 #include <QString>
 #include <QStringList>
 #include <QUrl>
