@@ -3,8 +3,11 @@
 #include "platform/amf/Amf3Encoder.h"
 #include "platform/core/Clock.h"
 #include "platform/json/Json.h"
+#include "platform/log/Redaction.h"
 #include "platform/log/Trace.h"
 #include "platform/runtime/ApplicationRuntime.h"
+
+#include <QHash>
 
 #include <cmath>
 #include <limits>
@@ -64,6 +67,21 @@ void ServiceAnalysis::reset()
     _beginDate = platform::core::Clock::now();
 }
 
+std::vector<Value> ServiceAnalysis::argumentsForTrace(const QString& operation, std::vector<Value> arguments)
+{
+    static const QHash<QString, QList<int>> secretPositions = {
+        {QStringLiteral("login"), {1}},
+        {QStringLiteral("updateUserPassword"), {1, 2}},
+        {QStringLiteral("getPassWordCheck"), {2}},
+        {QStringLiteral("getCardQuiloList"), {1}},
+        {QStringLiteral("getCardQuiloListForVip"), {1}},
+    };
+    for (int i : secretPositions.value(operation))
+        if (i < int(arguments.size()) && !arguments[size_t(i)].isNullish())
+            arguments[size_t(i)] = Value(platform::log::Redaction::mask());
+    return arguments;
+}
+
 qint64 ServiceAnalysis::messageSize(const Value& message)
 {
     auto encoded = platform::amf::Amf3Encoder::encode(message);
@@ -108,7 +126,7 @@ void ServiceAnalysis::invokeHandler(const platform::remoting::InvokeEvent& event
     if (!_pending.count(handle))
         _pending[handle] = {event.token, platform::core::Clock::monotonic()};
 
-    const auto json = platform::json::Json::write(m.body);
+    const auto json = platform::json::Json::write(Value::array(argumentsForTrace(m.operation, m.arguments())));
     Trace::line(kArea, QStringLiteral("发送  请求:") + number(record->request()) + QStringLiteral(" messageId:")
                            + m.messageId + QStringLiteral("目录:") + m.destination + QStringLiteral("方法:") + m.operation
                            + QStringLiteral("参数:") + (json.ok() ? json.text : QStringLiteral("to JSON Failed")));

@@ -48,6 +48,10 @@ public:
 
     // Bytes of a message as AMF3.
     static qint64 messageSize(const platform::core::Value& message);
+    // A call's arguments as a trace may show them: the passwords and pass codes that some
+    // operations take as plain texts, which no name marks as secret, are masked by position.
+    static std::vector<platform::core::Value> argumentsForTrace(const QString& operation,
+                                                                std::vector<platform::core::Value> arguments);
 
 private:
     std::shared_ptr<vo::OperationVO> recordFor(const QString& channelAddress, const QString& destination,

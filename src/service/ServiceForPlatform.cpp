@@ -1,5 +1,7 @@
 #include "ServiceForPlatform.h"
 
+#include "ServiceAnalysis.h"
+
 #include "entity/DUtil.h"
 
 #include "platform/log/Trace.h"
@@ -96,7 +98,7 @@ void ServiceForPlatform::debugLine(const QString& type, const std::shared_ptr<pl
     if (!token)
         return;
     QString args;
-    for (const Value& a : token->message.arguments())
+    for (const Value& a : ServiceAnalysis::argumentsForTrace(token->message.operation, token->message.arguments()))
         args += platform::core::debugString(a) + QLatin1Char(',');
     platform::log::Trace::line(kArea, type + QStringLiteral(" -- destination:") + token->message.destination
                                           + QStringLiteral(" operation:") + token->message.operation + QStringLiteral(" : ")

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Uncaught.h"
+#include "platform/log/Trace.h"
 #include "support/AmfTestEndpoint.h"
 #include "support/QtPrint.h"
 
@@ -89,6 +90,22 @@ TEST_F(ServiceForPlatformTest, CallsWithoutHeadersAndRecordsTheServerTime)
     EXPECT_TRUE(call.messageHeader(QStringLiteral("userDto")).isUndefined());
     EXPECT_TRUE(call.messageHeader(QStringLiteral("flex.messaging.request.time")).isUndefined());
     EXPECT_EQ(log, QStringList({"result"}));  // no busy mask
+}
+
+TEST_F(ServiceForPlatformTest, DebugLinesMaskPasswordsPassedAsPlainArguments)
+{
+    QStringList traced;
+    platform::log::Trace::setEnabled(true);
+    platform::log::Trace::setSink([&](const QString& line) { traced << line; });
+    auto s = ServiceForPlatform::create(QStringLiteral("platformFacade"), [&](const ServiceForPlatform::ResultEvent&) { log << "result"; });
+    s->call(QStringLiteral("login"), {Value("WAITER"), Value("PW-SECRET-9")});
+    ASSERT_TRUE(waitFor("result"));
+    platform::log::Trace::setSink(nullptr);
+    platform::log::Trace::setEnabled(false);
+    const QString all = traced.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("operation:login"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("WAITER")));
+    EXPECT_FALSE(all.contains(QStringLiteral("PW-SECRET-9"))) << all.toStdString();
 }
 
 TEST_F(ServiceForPlatformTest, FaultWithoutCallbackIsOnlyLogged)

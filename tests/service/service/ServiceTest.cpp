@@ -439,6 +439,35 @@ TEST_F(ServiceTest, StatisticsTraceMasksSecretsAmongTheArguments)
     }
 }
 
+TEST_F(ServiceTest, StatisticsTraceMasksPasswordsPassedAsPlainArguments)
+{
+    service::ServiceAnalysis::getInstance().setDebuger(true);
+    Service::session_invalid = false;
+    QStringList traced;
+    platform::log::Trace::setEnabled(true);
+    platform::log::Trace::setSink([&](const QString& line) { traced << line; });
+    struct Call { const char* operation; std::vector<Value> arguments; };
+    const Call sent[] = {
+        {"login", {Value("WAITER"), Value("PW-SECRET-3")}},
+        {"updateUserPassword", {Value("U1"), Value("PW-OLD-4"), Value("PW-NEW-5")}},
+        {"getPassWordCheck", {Value("U1"), Value("WAITER"), Value("PW-SECRET-6")}},
+        {"getCardQuiloList", {Value("CARD-7"), Value("PW-SECRET-8"), Value("1")}},
+    };
+    for (const Call& c : sent) {
+        make(c.operation)->call(QString::fromLatin1(c.operation), c.arguments);
+        ASSERT_TRUE(waitFor(QStringLiteral("%1:result:%1").arg(QLatin1String(c.operation)))) << c.operation;
+    }
+    platform::log::Trace::setSink(nullptr);
+    platform::log::Trace::setEnabled(false);
+    const QString all = traced.join(QLatin1Char('\n'));
+    for (const char* shown : {"WAITER", "U1", "CARD-7"})
+        EXPECT_TRUE(all.contains(QLatin1String(shown))) << shown;
+    for (const char* secret : {"PW-SECRET-3", "PW-OLD-4", "PW-NEW-5", "PW-SECRET-6", "PW-SECRET-8"})
+        EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
+    // What the server got is untouched.
+    EXPECT_EQ(calls().front()->arguments().at(1).toString(), QStringLiteral("PW-SECRET-3"));
+}
+
 TEST(ServiceAnalysis, IsASingleton)
 {
     service::ServiceAnalysis::getInstance();
