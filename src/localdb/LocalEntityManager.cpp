@@ -25,10 +25,8 @@ namespace {
 // The key as a row number: a whole number above 0, from a number or a text of digits.
 qint64 keyNumber(const Value& v)
 {
-    if (v.isInt())
-        return v.toInt();
-    if (v.isDouble())
-        return qint64(v.toDouble());
+    if (v.isInt() || v.isDouble())
+        return v.toInt();  // a fraction is cut; NaN, infinities and numbers past 64 bits give 0
     if (v.isString()) {
         bool ok = false;
         const qint64 n = v.toString().trimmed().toLongLong(&ok);
