@@ -130,7 +130,36 @@ CateringServer::CateringServer(const Config& config, QObject* parent) : QObject(
     installRoutes();
 }
 
+struct CateringServer::HeldAnswer {
+    std::shared_ptr<QHttpServerResponder> responder;
+    AmfGateway::Reply reply;
+    bool due = false;  // may leave once those before it have
+};
+
+struct CateringServer::HeldConnection {
+    std::deque<std::shared_ptr<HeldAnswer>> answers;
+    QMetaObject::Connection gone;
+};
+
 CateringServer::~CateringServer() = default;
+
+void CateringServer::sendInOrder(QTcpSocket* connection)
+{
+    const auto it = _held.find(connection);
+    if (it == _held.end())
+        return;
+    const std::shared_ptr<HeldConnection> held = *it;
+    while (!held->answers.empty() && held->answers.front()->due) {
+        const std::shared_ptr<HeldAnswer> answer = held->answers.front();
+        held->answers.pop_front();
+        if (connection->state() == QAbstractSocket::ConnectedState)
+            answer->responder->write(answer->reply.body, answer->reply.contentType, Status(answer->reply.httpStatus));
+    }
+    if (held->answers.empty()) {
+        disconnect(held->gone);
+        _held.remove(connection);
+    }
+}
 
 FaultInjector& CateringServer::faults() { return *_faults; }
 ServerDatabase& CateringServer::database() { return *_db; }
@@ -164,17 +193,30 @@ void CateringServer::installRoutes()
                     reply.contentType = "text/plain; charset=utf-8";
                     reply.body = "internal error";
                 }
-                if (reply.delayMs <= 0)
+                QTcpSocket* connection = responder.socket();
+                if (reply.delayMs <= 0 && !_held.contains(connection))
                     return responder.write(reply.body, reply.contentType, Status(reply.httpStatus));
                 // An injected delay: the answer leaves later, the server keeps serving meanwhile.
+                // A client may send its next request on the same connection before then, and
+                // HTTP gives it the answers in the order of its requests: later answers of that
+                // connection wait behind the delayed one.
+                auto& held = _held[connection];
+                if (!held) {
+                    held = std::make_shared<HeldConnection>();
+                    held->gone = connect(connection, &QObject::destroyed, this, [this, connection] { _held.remove(connection); });
+                }
+                const bool due = reply.delayMs <= 0;
+                auto answer = std::make_shared<HeldAnswer>(HeldAnswer{std::make_shared<QHttpServerResponder>(std::move(responder)),
+                                                                      std::move(reply), due});
+                held->answers.push_back(answer);
+                if (due)
+                    return;
                 // The responder points at the connection without owning it, and a client that
                 // hangs up meanwhile (its own time-out) takes the connection away: the call is
                 // tied to the connection and dropped with it.
-                QTcpSocket* connection = responder.socket();
-                auto later = std::make_shared<QHttpServerResponder>(std::move(responder));
-                platform::core::Scheduler::instance().callLater(reply.delayMs, connection, [later, reply, connection] {
-                    if (connection->state() == QAbstractSocket::ConnectedState)
-                        later->write(reply.body, reply.contentType, Status(reply.httpStatus));
+                platform::core::Scheduler::instance().callLater(answer->reply.delayMs, connection, [this, answer, connection] {
+                    answer->due = true;
+                    sendInOrder(connection);
                 });
             });
         }

@@ -13,12 +13,15 @@
 //   /test/fault-injection                                  only when fault injection is on
 #include "PasswordHasher.h"
 
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <memory>
 
 class QHttpServer;
+class QTcpSocket;
 
 namespace catering {
 
@@ -64,7 +67,10 @@ public:
     BillBook& bills();
 
 private:
+    struct HeldAnswer;
+    struct HeldConnection;
     void installRoutes();
+    void sendInOrder(QTcpSocket* connection);
     Config _config;
     std::unique_ptr<ServerDatabase> _db;
     std::unique_ptr<PasswordHasher> _hasher;
@@ -79,6 +85,9 @@ private:
     std::unique_ptr<OperationDispatcher> _dispatcher;
     std::unique_ptr<AmfGateway> _gateway;
     std::unique_ptr<ResourceLibrary> _resources;
+    // Remoting answers that wait behind a delayed one on their connection, in request order.
+    // Declared before the HTTP server, whose connections drop their entries as they go.
+    QHash<QTcpSocket*, std::shared_ptr<HeldConnection>> _held;
     std::unique_ptr<QHttpServer> _http;
     quint16 _port = 0;
 };

@@ -107,37 +107,53 @@ TEST(ServerFaultSwitch, DelayHoldsTheAnswerWhileTheServerKeepsServing)
     remote->clearHandlers();
 }
 
-// A client that gives up on a delayed answer (its own request time-out) closes the connection;
-// the answer due later must find nobody to write to and leave the server serving.
-TEST(ServerFaultSwitch, DelayedAnswerToAClientThatHungUpIsDropped)
+// One remoting call as raw HTTP, for tests that need the connection in their hands.
+QByteArray remotingRequest(const QString& operation, const QString& messageId, const QString& userDtoJson)
 {
-    platform::core::FakeClock clock;
-    ServerFixture fx;
-    AmfClient client(fx);
-    ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
-    Injection delay;
-    delay.kind = Injection::Kind::Delay;
-    delay.operation = QStringLiteral("getPosPccode");
-    delay.delayMs = 5000;
-    fx.server().faults().arm(delay);
-
     platform::amf::AmfPacket packet;
     const Value message = Value::object(
         {{QStringLiteral("body"), Value::array({})},
          {QStringLiteral("destination"), QStringLiteral("posTableFacade")},
          {QStringLiteral("headers"), Value::object({{QStringLiteral("DSId"), QStringLiteral("nil")},
-                                                    {QStringLiteral("userDto"), client.userDtoJson()}})},
-         {QStringLiteral("messageId"), QStringLiteral("M-1")},
-         {QStringLiteral("operation"), QStringLiteral("getPosPccode")}},
+                                                    {QStringLiteral("userDto"), userDtoJson}})},
+         {QStringLiteral("messageId"), messageId},
+         {QStringLiteral("operation"), operation}},
         platform::amf::AmfClassNames::RemotingMessage);
     packet.bodies.push_back({QStringLiteral("null"), QStringLiteral("/1"), Value::array({message})});
     const QByteArray body = *packet.encode();
+    return "POST /pos/messagebroker/amf HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\nContent-Length: "
+           + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
 
+// A logged-in client whose next getPosPccode is answered 5 s late, and a raw connection to
+// the server to send it on.
+struct DelayedCall {
+    platform::core::FakeClock clock;
+    ServerFixture fx;
+    AmfClient client{fx};
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, fx.server().port());
-    ASSERT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
-    socket.write("POST /pos/messagebroker/amf HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\nContent-Length: "
-                 + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+
+    void setUp()
+    {
+        ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+        Injection delay;
+        delay.kind = Injection::Kind::Delay;
+        delay.operation = QStringLiteral("getPosPccode");
+        delay.delayMs = 5000;
+        fx.server().faults().arm(delay);
+        socket.connectToHost(QHostAddress::LocalHost, fx.server().port());
+        ASSERT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    }
+};
+
+// A client that gives up on a delayed answer (its own request time-out) closes the connection;
+// the answer due later must find nobody to write to and leave the server serving.
+TEST(ServerFaultSwitch, DelayedAnswerToAClientThatHungUpIsDropped)
+{
+    DelayedCall d;
+    ASSERT_NO_FATAL_FAILURE(d.setUp());
+    auto& [clock, fx, client, socket] = d;
+    socket.write(remotingRequest(QStringLiteral("getPosPccode"), QStringLiteral("M-1"), client.userDtoJson()));
     const int before = platform::core::Scheduler::instance().pendingCount();
     ASSERT_TRUE(waitUntil([&] { return platform::core::Scheduler::instance().pendingCount() > before; }));
     socket.abort();
@@ -148,6 +164,30 @@ TEST(ServerFaultSwitch, DelayedAnswerToAClientThatHungUpIsDropped)
     clock.advance(5000);
     EXPECT_TRUE(waitUntil([&] { return platform::core::Scheduler::instance().pendingCount() <= before; }));
     EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).fault);
+}
+
+// HTTP/1.1 answers a connection's requests in the order they came: a client that sends its
+// next call before the delayed answer came must not read the quick answer as the slow one's.
+TEST(ServerFaultSwitch, DelayedAnswerIsNotOvertakenOnItsConnection)
+{
+    DelayedCall d;
+    ASSERT_NO_FATAL_FAILURE(d.setUp());
+    auto& [clock, fx, client, socket] = d;
+    const int before = platform::core::Scheduler::instance().pendingCount();
+    socket.write(remotingRequest(QStringLiteral("getPosPccode"), QStringLiteral("M-SLOW"), client.userDtoJson())
+                 + remotingRequest(QStringLiteral("getCashierData"), QStringLiteral("M-QUICK"), client.userDtoJson()));
+    ASSERT_TRUE(waitUntil([&] { return platform::core::Scheduler::instance().pendingCount() > before; }));
+    // The quick call is answered on another connection meanwhile, so the server has read it too.
+    EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getCashierData")).fault);
+    QByteArray received = socket.readAll();
+    EXPECT_TRUE(received.isEmpty()) << received.left(200).toStdString();
+
+    clock.advance(5000);
+    ASSERT_TRUE(waitUntil([&] {
+        received += socket.readAll();
+        return received.count("HTTP/1.1 200") == 2 && received.contains("M-QUICK");
+    }));
+    EXPECT_LT(received.indexOf("M-SLOW"), received.indexOf("M-QUICK"));
 }
 
 } // namespace
