@@ -32,6 +32,14 @@ Value posOrder(const QString& plu, const QString& name, const QString& price, co
                        {QStringLiteral("dsc"), QStringLiteral("0")}});
 }
 
+// `line` with one field set or replaced.
+Value withField(const Value& line, const char* name, const Value& value)
+{
+    Properties p = propertiesOf(line);
+    setProperty(p, QString::fromLatin1(name), value);
+    return makeRecord(classNameOf(line), p);
+}
+
 class ServerOrdering : public ::testing::Test {
 protected:
     void SetUp() override
@@ -179,12 +187,16 @@ TEST_F(ServerOrdering, WholeRoadOnTheDemoData)
     EXPECT_EQ(textOr(sent(dto)[4], QStringLiteral("srv")), QStringLiteral("1.24"));
     EXPECT_EQ(soldOf(QStringLiteral("1701")), QStringLiteral("7"));  // sending counts towards the day's limit
 
-    // Hold another cart and a line that is then deleted, with its add-on line.
+    // Hold another cart and a line that is then deleted, with its add-on line. The cart numbers
+    // its lines from 1 again; the terminal's line ids go on.
     ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A01"),
-                       {posOrder(QStringLiteral("1402"), QStringLiteral("酸辣汤"), QStringLiteral("32"), QStringLiteral("1"), QStringLiteral("1")),
-                        posOrder(QStringLiteral("1501"), QStringLiteral("扬州炒饭"), QStringLiteral("38"), QStringLiteral("1"), QStringLiteral("2")),
-                        posOrder(QStringLiteral("1501"), QStringLiteral("加蛋"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("3"),
-                                 QStringLiteral("2"), QStringLiteral("0000000000"), QStringLiteral("CD16"))})
+                       {withField(posOrder(QStringLiteral("1402"), QStringLiteral("酸辣汤"), QStringLiteral("32"), QStringLiteral("1"), QStringLiteral("1")),
+                                  "id", QStringLiteral("6")),
+                        withField(posOrder(QStringLiteral("1501"), QStringLiteral("扬州炒饭"), QStringLiteral("38"), QStringLiteral("1"), QStringLiteral("2")),
+                                  "id", QStringLiteral("7")),
+                        withField(posOrder(QStringLiteral("1501"), QStringLiteral("加蛋"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("3"),
+                                           QStringLiteral("2"), QStringLiteral("0000000000"), QStringLiteral("CD16")),
+                                  "id", QStringLiteral("8"))})
                      .fault);
     dto = bill(waiter, accnt, QStringLiteral("A01"));
     ASSERT_EQ(held(dto).size(), 3u);
@@ -433,6 +445,62 @@ TEST_F(ServerOrderingOverMidnight, ReturnAfterMidnightCreditsTheDayTheDishWasSol
     EXPECT_EQ(sold("2026-06-10"), QStringLiteral("7"));
     EXPECT_EQ(sold("2026-06-11"), QStringLiteral("10"));
     EXPECT_EQ(soldOf(QStringLiteral("1701")), QStringLiteral("10"));
+}
+
+// A hold, a send, the bill's read-back or the recompute may act on the server and lose its
+// answer (a time-out, a cut connection); the terminal then holds and sends the same cart again.
+// Whichever answer was lost, each cart line stands on the bill once.
+TEST_F(ServerOrdering, RetriedHoldAndSendAfterALostAnswerLeaveEachLineOnce)
+{
+    const std::vector<Value> cart = {
+        posOrder(QStringLiteral("1201"), QStringLiteral("宫保鸡丁"), QStringLiteral("58"), QStringLiteral("2"), QStringLiteral("1"),
+                 QStringLiteral("0"), QStringLiteral("0000000000"), QStringLiteral("CD16,")),
+        posOrder(QStringLiteral("1201"), QStringLiteral("加蛋"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"),
+                 QStringLiteral("1"), QStringLiteral("0000000000"), QStringLiteral("CD16")),
+        posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("1"), QStringLiteral("3"))};
+    const char* steps[] = {"hold", "send", "read back", "recompute"};
+    const QString tables[] = {QStringLiteral("A01"), QStringLiteral("A02"), QStringLiteral("A04"), QStringLiteral("A06")};
+    for (int lostAfter = 0; lostAfter < 4; ++lostAfter) {
+        SCOPED_TRACE(steps[lostAfter]);
+        const QString table = tables[lostAfter];
+        const QString accnt = openOk(waiter, table);
+        const QString soldBefore = soldOf(QStringLiteral("1701"));
+        auto road = [&](int last) {
+            for (int step = 0; step <= last; ++step) {
+                CallReply r;
+                if (step == 0)
+                    r = cache(waiter, accnt, table, cart);
+                else if (step == 1)
+                    r = send(waiter, bill(waiter, accnt, table), table);
+                else if (step == 2)
+                    r = waiter.call(QStringLiteral("posMasterFacade"), QStringLiteral("getPosMasterDtoByAccnt"), {accnt, table, QStringLiteral("I")});
+                else
+                    r = recompute(waiter, accnt);
+                ASSERT_FALSE(r.fault) << steps[step] << ": " << r.faultString.toStdString();
+            }
+        };
+        road(lostAfter);  // the server acted; the terminal never heard
+        road(3);          // so it holds and sends the same cart again
+        road(3);          // and once more, for a second lost answer
+        const Value dto = bill(waiter, accnt, table);
+        ASSERT_EQ(sent(dto).size(), 3u);
+        EXPECT_TRUE(held(dto).empty());
+        EXPECT_EQ(textOr(sent(dto)[1], QStringLiteral("anumber")), textOr(sent(dto)[0], QStringLiteral("tnumber")));
+        EXPECT_EQ(master(dto, "amount"), QStringLiteral("247.00"));  // 2 x 58 + 3 + 128
+        EXPECT_EQ(soldOf(QStringLiteral("1701")).toInt(), soldBefore.toInt() + 1);
+    }
+
+    // Lines of a later cart are new lines: their ids are new, or, from a terminal that starts its
+    // ids again with each cart, the moment they were put in the cart is.
+    const QString accnt = openOk(waiter, QStringLiteral("A08"));
+    ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A08"), cart).fault);
+    Value later = posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("1"), QStringLiteral("3"));
+    Value stamped = posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("1"), QStringLiteral("1"));
+    later = withField(later, "id", QStringLiteral("4"));
+    stamped = withField(stamped, "logdate", HotelTime::now());
+    ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A08"), {later, stamped}).fault);
+    ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A08"), {later, stamped}).fault);
+    EXPECT_EQ(held(bill(waiter, accnt, QStringLiteral("A08"))).size(), 5u);
 }
 
 TEST_F(ServerOrdering, TwoTerminalsOnOneTableStayConsistent)
