@@ -6,6 +6,7 @@
 #include "ServerDatabase.h"
 #include "ServiceFault.h"
 
+#include "entity/DishFlag.h"
 #include "platform/core/Clock.h"
 
 #include <QJsonDocument>
@@ -85,7 +86,8 @@ QString BillBook::createBill(const CallScope& scope, Properties body, const QStr
 
     const QString accnt = newAccnt(scope.bizDate, QStringLiteral("P"));
     const qint64 now = Clock::now();
-    const QString createUser = textOf(body, QStringLiteral("createUser")).value_or(scope.userCode);
+    // Who opened the bill is who the session is, whatever the record sent says.
+    const QString createUser = scope.userCode;
     setProperty(body, QStringLiteral("id"), accnt);
     setProperty(body, QStringLiteral("accnt"), accnt);
     setProperty(body, QStringLiteral("hotelGroupId"), scope.groupId);
@@ -460,6 +462,18 @@ void BillBook::cancelLine(const CallScope& scope, const QString& accnt, const QS
     if (!isAddOnLine(l->anumber))
         countSales(scope, soldOn(l->record, scope.bizDate), l->pluCode, l->pluCode, -*qty);
     recompute(accnt);
+}
+
+std::optional<bool> BillBook::isWineLine(const CallScope& scope, const QString& accnt, const QString& lineId)
+{
+    if (!master(scope, accnt))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = lineId.trimmed().toLongLong(&ok);
+    const auto l = ok ? line(accnt, QStringLiteral("D"), id) : std::nullopt;
+    if (!l)
+        return std::nullopt;
+    return orvalen::entity::DishFlag::isSet(l->flag, orvalen::entity::DishFlag::WINE);
 }
 
 void BillBook::bookNegativeCopy(const CallScope& scope, const QString& accnt, const Value& copy)

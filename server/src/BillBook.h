@@ -42,6 +42,9 @@ public:
     // type "1": delete a held line (with its add-on lines).
     void cancelLine(const CallScope& scope, const QString& accnt, const QString& type, const QString& id,
                     const QString& info, const QString& number);
+    // Whether the sent line `lineId` of the bill (for a negative copy: the line it copies) is a
+    // wine, whose return needs its own right. Absent when the bill has no such line.
+    std::optional<bool> isWineLine(const CallScope& scope, const QString& accnt, const QString& lineId);
     // Books a copy of a line with a negative quantity (the return form of the second back-end).
     void bookNegativeCopy(const CallScope& scope, const QString& accnt, const Value& copy);
     // Recomputes the amounts, discounts and service charges of the bill's lines and its totals.

@@ -77,6 +77,7 @@ CREATE TABLE IF NOT EXISTS auth_log (id INTEGER PRIMARY KEY AUTOINCREMENT, at_ms
 )SQL"));
     // Columns added after the first stores were made; an older store gains them on its start.
     addColumn(QStringLiteral("pos_line"), QStringLiteral("client_key"), QStringLiteral("TEXT"));
+    addColumn(QStringLiteral("auth_log"), QStringLiteral("used_for"), QStringLiteral("TEXT"));
     _c.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS pos_line_client_key ON pos_line (accnt, client_key) "
                               "WHERE client_key IS NOT NULL"));
     // Written on every start: a store that takes no writes (a read-only file or mount) then

@@ -17,7 +17,8 @@
 //   pos_res            reservations
 //   pos_return         the log of returned quantities
 //   session_record     the sessions handed out at login
-//   auth_log           authorisations asked for, granted or not
+//   auth_log           authorisations asked for, granted or not; used_for names the bill a
+//                      granted one was spent on
 #include "platform/sql/Connection.h"
 
 #include <QString>

@@ -106,6 +106,17 @@ protected:
         return c.call(QStringLiteral("posPluFacade"), QStringLiteral("updateCanclePlu"),
                       {fieldOf(dto, QStringLiteral("posMaster")), table, type, id, info, number});
     }
+    // A manager's authorisation of `right` for the waiter's next return, as the client asks for
+    // one when its user lacks the right.
+    void authoriseWaiter(const QString& right = QStringLiteral("pos!posOrder!delete"))
+    {
+        const Value manager = makeRecord(entityAlias(QStringLiteral("User")), {{QStringLiteral("hotelGroupId"), QStringLiteral("1")},
+                                                                              {QStringLiteral("hotelId"), QStringLiteral("1")},
+                                                                              {QStringLiteral("code"), QStringLiteral("MANAGER")},
+                                                                              {QStringLiteral("password"), QStringLiteral("manager123")}});
+        const CallReply r = waiter.call(QStringLiteral("posSystemFacade"), QStringLiteral("saveLogAndAuthorization"), {manager, right});
+        ASSERT_EQ(r.result.toString(), QStringLiteral("授权成功")) << r.faultString.toStdString();
+    }
     static std::vector<Value> sent(const Value& dto) { return itemsOf(fieldOf(dto, QStringLiteral("list1"))); }
     static std::vector<Value> held(const Value& dto) { return itemsOf(fieldOf(dto, QStringLiteral("list2"))); }
     static QString master(const Value& dto, const char* field) { return textOr(fieldOf(dto, QStringLiteral("posMaster")), QString::fromLatin1(field)); }
@@ -209,6 +220,7 @@ TEST_F(ServerOrdering, WholeRoadOnTheDemoData)
     ASSERT_FALSE(send(waiter, dto, QStringLiteral("A01")).fault);
     dto = bill(waiter, accnt, QStringLiteral("A01"));
     ASSERT_EQ(sent(dto).size(), 6u);
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter());
     const CallReply returned = cancel(waiter, dto, QStringLiteral("A01"), QStringLiteral("0"), textOr(sent(dto)[0], QStringLiteral("id")),
                                       QStringLiteral("[T01]客人不要了"), QStringLiteral("1"));
     ASSERT_FALSE(returned.fault) << returned.faultString.toStdString();
@@ -278,6 +290,7 @@ TEST_F(ServerOrdering, LineFaults)
     EXPECT_EQ(soldOf(QStringLiteral("1605")), QStringLiteral("12"));
 
     // Returns: more than ordered, an unknown line, an unknown kind, and part of a set menu.
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter());
     dto = bill(waiter, accnt, QStringLiteral("A02"));
     ASSERT_FALSE(cancel(waiter, dto, QStringLiteral("A02"), QStringLiteral("1"), textOr(held(dto)[0], QStringLiteral("id")), QString(), QStringLiteral("0")).fault);
     ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A02"),
@@ -430,6 +443,7 @@ TEST_F(ServerOrderingOverMidnight, ReturnAfterMidnightCreditsTheDayTheDishWasSol
     ASSERT_EQ(sold("2026-06-11"), QStringLiteral("10"));  // sold out for the new day
 
     // Both ways of returning: less of the line, and a copy of it with a negative quantity.
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter());
     Value dto = bill(waiter, evening, QStringLiteral("A02"));
     ASSERT_FALSE(cancel(waiter, dto, QStringLiteral("A02"), QStringLiteral("0"), textOr(sent(dto)[0], QStringLiteral("id")),
                         QStringLiteral("[T01]客人不要了"), QStringLiteral("1"))
@@ -501,6 +515,72 @@ TEST_F(ServerOrdering, RetriedHoldAndSendAfterALostAnswerLeaveEachLineOnce)
     ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A08"), {later, stamped}).fault);
     ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A08"), {later, stamped}).fault);
     EXPECT_EQ(held(bill(waiter, accnt, QStringLiteral("A08"))).size(), 5u);
+}
+
+// The server checks what the client checks: a return needs the user's right, or a manager's
+// authorisation asked for moments before, spent on that bill; a wine needs the wine right.
+TEST_F(ServerOrdering, ReturnNeedsTheRightOrAManagersAuthorisationForThatBill)
+{
+    const QString accnt = openOk(waiter, QStringLiteral("A01"));
+    const QString other = openOk(waiter, QStringLiteral("A02"));
+    for (const QString& a : {accnt, other}) {
+        const QString table = a == accnt ? QStringLiteral("A01") : QStringLiteral("A02");
+        ASSERT_FALSE(cache(waiter, a, table,
+                           {posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("2"), QStringLiteral("1")),
+                            posOrder(QStringLiteral("3104"), QStringLiteral("青岛啤酒"), QStringLiteral("28"), QStringLiteral("2"), QStringLiteral("2"),
+                                     QStringLiteral("0"), QStringLiteral("0000000000"), QString(), QStringLiteral("00000000000000100"))})
+                         .fault);
+        ASSERT_FALSE(send(waiter, bill(waiter, a, table), table).fault);
+    }
+    auto returnOne = [&](const QString& a, const QString& table, int line) {
+        const Value dto = bill(waiter, a, table);
+        return cancel(waiter, dto, table, QStringLiteral("0"), textOr(sent(dto)[size_t(line)], QStringLiteral("id")), QStringLiteral("[T01]"),
+                      QStringLiteral("1"));
+    };
+    auto numbers = [&](const QString& a, const QString& table) {
+        QStringList out;
+        for (const Value& l : sent(bill(waiter, a, table)))
+            out << textOr(l, QStringLiteral("number"));
+        return out;
+    };
+
+    const CallReply refused = returnOne(accnt, QStringLiteral("A01"), 0);
+    EXPECT_TRUE(refused.fault);
+    EXPECT_TRUE(refused.faultString.contains(QStringLiteral("没有权限"))) << refused.faultString.toStdString();
+    EXPECT_EQ(numbers(accnt, QStringLiteral("A01")), QStringList({QStringLiteral("2"), QStringLiteral("2")}));
+
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter());
+    EXPECT_TRUE(returnOne(accnt, QStringLiteral("A01"), 1).fault);   // a wine needs the wine right
+    EXPECT_FALSE(returnOne(accnt, QStringLiteral("A01"), 0).fault);  // the dish goes back
+    EXPECT_FALSE(returnOne(accnt, QStringLiteral("A01"), 0).fault);  // and again, on the same bill
+    EXPECT_TRUE(returnOne(other, QStringLiteral("A02"), 0).fault);   // but not on another bill
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter(QStringLiteral("pos!posOrder!wineDelete")));
+    EXPECT_FALSE(returnOne(accnt, QStringLiteral("A01"), 1).fault);
+    EXPECT_EQ(numbers(accnt, QStringLiteral("A01")), QStringList({QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_EQ(numbers(other, QStringLiteral("A02")), QStringList({QStringLiteral("2"), QStringLiteral("2")}));
+
+    // A manager holds both rights himself.
+    AmfClient manager(fx);
+    ASSERT_FALSE(manager.login(QStringLiteral("MANAGER"), QStringLiteral("manager123"), QStringLiteral("AA-BB-CC-00-00-09")).fault);
+    const Value dto = bill(manager, other, QStringLiteral("A02"));
+    EXPECT_FALSE(cancel(manager, dto, QStringLiteral("A02"), QStringLiteral("0"), textOr(sent(dto)[1], QStringLiteral("id")), QStringLiteral("[T01]"),
+                        QStringLiteral("1"))
+                     .fault);
+}
+
+TEST_F(ServerOrdering, BillIsOpenedInTheSessionUsersNameWhateverTheRecordSays)
+{
+    const Value bill = makeRecord(entityAlias(QStringLiteral("PosMaster")),
+                                  {{QStringLiteral("hotelGroupId"), QStringLiteral("1")}, {QStringLiteral("hotelId"), QStringLiteral("1")},
+                                   {QStringLiteral("pccode"), QStringLiteral("10")}, {QStringLiteral("tableno"), QStringLiteral("A01")},
+                                   {QStringLiteral("gsts"), QStringLiteral("2")}, {QStringLiteral("createUser"), QStringLiteral("MANAGER")}});
+    const CallReply r = waiter.call(QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"), {bill, QStringLiteral("1")});
+    ASSERT_FALSE(r.fault) << r.faultString.toStdString();
+    const QString accnt = r.result.toString().section(QLatin1Char(','), 0, 0);
+    const auto row = fx.server().database().exec(QStringLiteral("SELECT create_user FROM pos_master WHERE accnt = ?"), {accnt});
+    EXPECT_EQ(row.rows.at(0).at(0).toString(), QStringLiteral("WAITER"));
+    const CallReply read = waiter.call(QStringLiteral("posMasterFacade"), QStringLiteral("getPosMaterByAccnt"), {accnt});
+    EXPECT_EQ(textOr(read.result, QStringLiteral("createUser")), QStringLiteral("WAITER"));
 }
 
 TEST_F(ServerOrdering, TwoTerminalsOnOneTableStayConsistent)
