@@ -10,6 +10,7 @@
 #include "LoginCenter.h"
 #include "OperationDispatcher.h"
 #include "Organisation.h"
+#include "PrivateFiles.h"
 #include "ResourceLibrary.h"
 #include "Rights.h"
 #include "ServerContext.h"
@@ -57,7 +58,8 @@ QUrlQuery formOf(const QHttpServerRequest& request)
     QByteArray body = request.body();
     body.replace('+', "%20");
     QUrlQuery form(QString::fromLatin1(body));
-    // Fields in the query string count too, so a client that posts them there is served.
+    // Fields in the query string count too, so a client that posts them there is served; the
+    // password never does (see the login route).
     for (const auto& item : request.query().queryItems(QUrl::FullyDecoded))
         if (!form.hasQueryItem(item.first))
             form.addQueryItem(item.first, item.second);
@@ -80,11 +82,17 @@ QString field(const QUrlQuery& form, const char* name) { return form.queryItemVa
 CateringServer::CateringServer(const Config& config, QObject* parent) : QObject(parent), _config(config)
 {
     orvalen::entity::RecordCatalog::registerWireClasses();
-    if (!QDir().mkpath(config.dataDirectory))
+    if (!PrivateFiles::makeFolder(config.dataDirectory))
         throw std::runtime_error(QStringLiteral("cannot create the data folder %1").arg(config.dataDirectory).toStdString());
     const QDir data(config.dataDirectory);
+    // The store and its journal files are made private before the engine opens them; the
+    // engine gives the journal files it creates the store's own mode.
+    const QString store = data.filePath(QStringLiteral("catering.db"));
+    if (!PrivateFiles::makeFile(store) || !PrivateFiles::narrow(store + QStringLiteral("-wal"))
+        || !PrivateFiles::narrow(store + QStringLiteral("-shm")) || !PrivateFiles::makeFolder(data.filePath(QStringLiteral("pictures"))))
+        throw std::runtime_error(QStringLiteral("cannot make the data folder %1 private").arg(config.dataDirectory).toStdString());
     try {
-        _db = std::make_unique<ServerDatabase>(ServerDatabase::open(data.filePath(QStringLiteral("catering.db"))));
+        _db = std::make_unique<ServerDatabase>(ServerDatabase::open(store));
     } catch (const platform::sql::SqlError& e) {
         throw std::runtime_error(QStringLiteral("cannot open the store in %1: %2").arg(config.dataDirectory, e.message()).toStdString());
     }
@@ -223,8 +231,14 @@ void CateringServer::installRoutes()
 
         http.route(QLatin1Char('/') + ctx + QStringLiteral("/loginCenter"),
                    [this, maxBytes](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            if (request.method() != QHttpServerRequest::Method::Post)
+                return writeText(responder, "the login form takes POST", Status::MethodNotAllowed);
             if (request.body().size() > maxBytes)
                 return writeText(responder, "request too large", Status::PayloadTooLarge);
+            // A query string ends up in access logs and proxies' histories: a password there is
+            // refused before anything is checked, so sending one that way never works.
+            if (request.query().hasQueryItem(QStringLiteral("password")))
+                return writeText(responder, "the password goes in the request body", Status::BadRequest);
             const QUrlQuery form = formOf(request);
             QString reply;
             try {
