@@ -1,4 +1,4 @@
-#include "ui/UiFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "component/AlertForError.h"
 #include "component/AlertForOk.h"
@@ -11,8 +11,6 @@
 #include "ui/event/UIEvent.h"
 #include "platform/display/Bitmap.h"
 
-#include <QCoreApplication>
-#include <QDir>
 
 using namespace orvalen::component;
 using orvalen::theme::AssetsBitmapData;
@@ -22,18 +20,6 @@ using pexo::event::UIEvent;
 using platform::events::Event;
 
 namespace {
-
-QString artifactPath(const QString& testName)
-{
-    QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/../test-artifacts"));
-    dir.mkpath(QStringLiteral("."));
-    return dir.filePath(testName + QStringLiteral(".png"));
-}
-
-QString currentTestName()
-{
-    return QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-}
 
 // The card's parts, read from its display tree.
 struct Parts {
@@ -68,13 +54,11 @@ QRectF rectOf(const std::shared_ptr<pexo::core::UIComponent>& c)
     return c ? QRectF(c->x(), c->y(), c->width(), c->height()) : QRectF();
 }
 
-class AlertWithIconTest : public pexo::test::UiFixture {
+class AlertWithIconTest : public screentest::ScreenFixture {
 protected:
-    static void SetUpTestSuite() { AssetsBitmapData::initBitmapData(); }
-
     void SetUp() override
     {
-        UiFixture::SetUp();
+        ScreenFixture::SetUp();
         makeRoot();
         // A neutral screen beneath, so the card and its dim show as they do over a screen.
         root->setBackgroundColor(0xE9ECEF);
@@ -89,10 +73,9 @@ protected:
         return a;
     }
 
-    void screenshot(const std::shared_ptr<AlertWithIcon>& a)
+    void shootCard(const std::shared_ptr<AlertWithIcon>& a)
     {
-        const QImage image = render();
-        ASSERT_TRUE(image.save(artifactPath(currentTestName())));
+        const QImage image = screenshot();
         // The card is white inside its rounded corners and the screen around it is dimmed.
         const int cx = int(a->x() + a->width() / 2);
         EXPECT_EQ(pexo::test::rgbAt(image, int(a->x()) + 12, int(a->y()) + 12), 0xFFFFFFu);
@@ -391,7 +374,7 @@ struct ShotRow { quint32 flags; bool title; };
 TEST_F(AlertWithIconTest, ScreenshotFlags0WithoutTitle)
 {
     auto a = settle(AlertForOk::show(QStringLiteral("登录成功...正在更新菜谱"), QString(), 0));
-    screenshot(a);
+    shootCard(a);
     // No foot: the bottom of the card is white.
     EXPECT_EQ(pexo::test::rgbAt(lastImage, cardCentreX, int(a->y() + a->height() - 20)), 0xFFFFFFu);
 }
@@ -399,21 +382,21 @@ TEST_F(AlertWithIconTest, ScreenshotFlags0WithoutTitle)
 TEST_F(AlertWithIconTest, ScreenshotFlags4WithTitle)
 {
     auto a = settle(AlertForOk::show(QStringLiteral("下单成功！"), QStringLiteral("提示"), 4));
-    screenshot(a);
+    shootCard(a);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 60), int(a->y() + a->height() - 10)), 0x4776B3u);
 }
 
 TEST_F(AlertWithIconTest, ScreenshotFlags4WithoutTitle)
 {
     auto a = settle(AlertForWarn::show(QStringLiteral("请选择送单班次！"), QString(), 4));
-    screenshot(a);
+    shootCard(a);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 60), int(a->y() + a->height() - 10)), 0x4776B3u);
 }
 
 TEST_F(AlertWithIconTest, ScreenshotFlags8WithTitle)
 {
     auto a = settle(AlertForError::show(QStringLiteral("连接服务器失败，请稍后再试"), QStringLiteral("错误"), 8));
-    screenshot(a);
+    shootCard(a);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 60), int(a->y() + a->height() - 10)), 0xECF0F1u);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 420), int(a->y() + a->height() - 10)), 0xECF0F1u);
 }
@@ -421,7 +404,7 @@ TEST_F(AlertWithIconTest, ScreenshotFlags8WithTitle)
 TEST_F(AlertWithIconTest, ScreenshotFlags12WithTitle)
 {
     auto a = settle(AlertForWarn::show(QStringLiteral("确定要清空购物车中的全部菜品吗？"), QStringLiteral("提示"), 12));
-    screenshot(a);
+    shootCard(a);
     const int footY = int(a->y() + a->height() - 10);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 60), footY), 0xECF0F1u);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 420), footY), 0x4776B3u);
@@ -430,7 +413,7 @@ TEST_F(AlertWithIconTest, ScreenshotFlags12WithTitle)
 TEST_F(AlertWithIconTest, ScreenshotFlags12WithoutTitle)
 {
     auto a = settle(AlertForWarn::show(QStringLiteral("当前餐台已有未结账单，是否继续？"), QString(), 12));
-    screenshot(a);
+    shootCard(a);
     const int footY = int(a->y() + a->height() - 10);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 60), footY), 0xECF0F1u);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 420), footY), 0x4776B3u);
@@ -442,7 +425,7 @@ TEST_F(AlertWithIconTest, ScreenshotLongTextWithTitle)
     for (int i = 0; i < 30; ++i)
         text += QStringLiteral("服务器返回错误，请检查网络连接。");
     auto a = settle(AlertForError::show(text, QStringLiteral("打印出错"), 12));
-    screenshot(a);
+    shootCard(a);
     EXPECT_EQ(a->height(), 650);
     const int footY = int(a->y() + a->height() - 10);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 420), footY), 0x4776B3u);
