@@ -24,7 +24,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString member(const platform::core::Value& object, const QString& name)
 {
-    const platform::core::Value v = object.get(name);
+    const auto o = object.asObject();
+    const platform::core::Value v = o ? o->get(name) : platform::core::Value();
     if (v.isString())
         return *v.asString();
     return v.isNumber() ? v.toString() : QString();
@@ -95,9 +96,10 @@ void MySin::erase(Callback success, Callback error)
                 _loaders.erase(std::remove(_loaders.begin(), _loaders.end(), l), _loaders.end());
             });
     };
-    loader->onComplete = [this, weak, requestUrl, success, error, done] {
+    const Local local{localVersion, localProfileVersion};
+    loader->onComplete = [this, weak, local, requestUrl, success, error, done] {
         if (auto l = weak.lock())
-            answered(requestUrl, l->text(), success, error);
+            answered(local, requestUrl, l->text(), success, error);
         done();
     };
     auto failed = [requestUrl, error, done](const platform::net::NetError& e) {
@@ -109,7 +111,7 @@ void MySin::erase(Callback success, Callback error)
     loader->load(platform::net::HttpRequest(requestUrl));
 }
 
-void MySin::answered(const QString& requestUrl, const QString& reply, const Callback& success, const Callback& error)
+void MySin::answered(const Local& local, const QString& requestUrl, const QString& reply, const Callback& success, const Callback& error)
 {
     const auto parsed = platform::json::Json::parse(reply);
     if (!parsed.ok()) {
@@ -127,13 +129,13 @@ void MySin::answered(const QString& requestUrl, const QString& reply, const Call
     remoteProfileVersion = profileVersion;
     remoteDescript = member(parsed.value, QStringLiteral("descript"));
     remoteNavigateURL = navigateURL;
-    if (localVersion != appVersion) {
+    if (local.version != appVersion) {
         call(success, {QStringLiteral("版本更新"),
-                       QStringLiteral("当前版本:") + localVersion + kCrLf + QStringLiteral("更新版本:") + appVersion + kCrLf + remoteDescript,
+                       QStringLiteral("当前版本:") + local.version + kCrLf + QStringLiteral("更新版本:") + appVersion + kCrLf + remoteDescript,
                        navigateURL});
-    } else if (localProfileVersion != NO_PROFILE && localProfileVersion != profileVersion) {
+    } else if (local.profile != NO_PROFILE && local.profile != profileVersion) {
         call(success, {QStringLiteral("证书更新"),
-                       QStringLiteral("当前版本:") + localProfileVersion + kCrLf + QStringLiteral("更新版本:") + profileVersion + kCrLf +
+                       QStringLiteral("当前版本:") + local.profile + kCrLf + QStringLiteral("更新版本:") + profileVersion + kCrLf +
                            remoteDescript,
                        navigateURL});
     }

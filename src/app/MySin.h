@@ -55,7 +55,12 @@ public:
 
 private:
     MySin();
-    void answered(const QString& requestUrl, const QString& reply, const Callback& success, const Callback& error);
+    struct Local {
+        QString version, profile;
+    };
+    // Decided against the local versions of the request's own time: a later erase may have
+    // read other files meanwhile.
+    void answered(const Local& local, const QString& requestUrl, const QString& reply, const Callback& success, const Callback& error);
     std::vector<std::shared_ptr<platform::net::HttpLoader>> _loaders;
 };
 

@@ -103,7 +103,7 @@ TEST_F(MySinTest, AnswersTable)
         EXPECT_LE(out.calls, 1) << c.name;
         switch (c.expect) {
         case Expect::Nothing:
-            EXPECT_EQ(out.calls, 0) << c.name;
+            EXPECT_EQ(out.calls, 0) << c.name << " " << qPrintable(out.error ? out.error->descript : out.success ? out.success->descript : QString());
             break;
         case Expect::Notice:
             ASSERT_TRUE(out.success) << c.name;

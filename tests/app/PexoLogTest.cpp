@@ -45,7 +45,7 @@ TEST_F(PexoLogTest, FirstRecordHasNoLineBreakAndLaterOnesBeginWithCrLf)
     EXPECT_EQ(b.size(), second + 2 + secondLength);
     EXPECT_TRUE(b.mid(second + 2).startsWith("\r\n["));
     // The stamp is the runtime's locale text of the fake clock's wall time.
-    EXPECT_TRUE(firstText.contains("2026")) << firstText;
+    EXPECT_TRUE(firstText.contains("2026")) << qPrintable(QString(firstText));
 }
 
 TEST_F(PexoLogTest, CleanLeavesOneEmptyRecordAndTheNextRecordStillBreaksTheLine)
@@ -56,7 +56,7 @@ TEST_F(PexoLogTest, CleanLeavesOneEmptyRecordAndTheNextRecordStillBreaksTheLine)
     EXPECT_EQ(PexoLog::logGet(), QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\"><th>日志内容</th></table>"));
     PexoLog::logSet(QStringLiteral("two"));
     const QByteArray b = bytes();
-    EXPECT_TRUE(b.mid(4).startsWith("\r\n[")) << b;
+    EXPECT_TRUE(b.mid(4).startsWith("\r\n[")) << qPrintable(QString(b));
 }
 
 TEST_F(PexoLogTest, MessageTooLongForOneRecordIsSplitAtCharacters)
@@ -93,8 +93,8 @@ TEST_F(PexoLogTest, RecordTextsAreEscapedInTheMailedTable)
         PexoLog::logClean();
         PexoLog::logSet(c.message);
         const QString html = PexoLog::logGet();
-        EXPECT_TRUE(html.contains(c.shown + QStringLiteral("</td></tr>"))) << html;
-        EXPECT_FALSE(html.contains(QStringLiteral("<script>"))) << html;
+        EXPECT_TRUE(html.contains(c.shown + QStringLiteral("</td></tr>"))) << qPrintable(QString(html));
+        EXPECT_FALSE(html.contains(QStringLiteral("<script>"))) << qPrintable(QString(html));
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(PexoLogTest, CleanAfterMailKeepsRecordsWrittenMeanwhile)
     const QStringList after = PexoLog::records();
     ASSERT_EQ(after.size(), 2);
     EXPECT_TRUE(after[0].isEmpty());
-    EXPECT_TRUE(after[1].startsWith(QStringLiteral("\r\n["))) << after[1];
+    EXPECT_TRUE(after[1].startsWith(QStringLiteral("\r\n["))) << qPrintable(QString(after[1]));
     EXPECT_TRUE(after[1].endsWith(QStringLiteral("]while mailing")));
 
     // A log replaced since the snapshot keeps everything: nothing of it was mailed.

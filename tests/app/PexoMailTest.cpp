@@ -67,7 +67,7 @@ TEST_F(PexoMailTest, LogGoesOutFromTheAccountOverTlsWhenOffered)
     // The body is base64 in the message; decode the part after the blank line.
     const QByteArray message = server.message();
     const QByteArray body = QByteArray::fromBase64(message.mid(message.indexOf("\r\n\r\n") + 4));
-    EXPECT_TRUE(QString::fromUtf8(body).contains(QStringLiteral("&lt;b&gt;程序启动...&lt;/b&gt;"))) << body;
+    EXPECT_TRUE(QString::fromUtf8(body).contains(QStringLiteral("&lt;b&gt;程序启动...&lt;/b&gt;"))) << qPrintable(QString(body));
 }
 
 TEST_F(PexoMailTest, FailuresReachTheFaultHandlerWithoutThePassword)
