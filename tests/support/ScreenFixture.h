@@ -38,6 +38,8 @@
 
 namespace screentest {
 
+using pexo::test::rgbAt;
+
 class ScreenFixture : public pexo::test::UiFixture {
 protected:
     void SetUp() override
