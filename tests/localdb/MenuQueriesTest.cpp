@@ -23,18 +23,6 @@ namespace {
 
 class MenuQueries : public localdbtest::LocalDbTest {
 protected:
-    template <class T>
-    void put(const QString& id, const Fields& fields)
-    {
-        auto r = T::create();
-        r->setProperty("id", Value(id));
-        r->setProperty("hotelGroupId", Value("G1"));
-        r->setProperty("hotelId", Value("H1"));
-        r->setProperty("isHalt", Value("F"));
-        for (const auto& [k, v] : fields)
-            EXPECT_TRUE(r->setProperty(k, v)) << k.toStdString();
-        BaseDaoImpl().save(*r);
-    }
     void SetUp() override
     {
         LocalDbTest::SetUp();
