@@ -77,6 +77,35 @@ void answer(QHttpServerResponder& responder, F&& handler)
 
 QString field(const QUrlQuery& form, const char* name) { return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); }
 
+// The session secret among the request's cookies.
+std::optional<QString> sessionSecretOf(const QByteArray& cookieHeader)
+{
+    for (const QByteArray& part : cookieHeader.split(';')) {
+        const QByteArray pair = part.trimmed();
+        const qsizetype eq = pair.indexOf('=');
+        if (eq > 0 && pair.left(eq) == SessionRegistry::cookieName())
+            return QString::fromLatin1(pair.mid(eq + 1));
+    }
+    return std::nullopt;
+}
+
+// The cookie of a new session: for the remoting endpoint only, never readable by a page's
+// scripts, never sent by another site.
+QByteArray sessionCookie(const QString& context, const QString& secret)
+{
+    return SessionRegistry::cookieName() + '=' + secret.toLatin1() + "; Path=/" + context.toLatin1() + "/messagebroker; HttpOnly; SameSite=Strict";
+}
+
+void writeReply(QHttpServerResponder& r, const AmfGateway::Reply& reply, const QString& context)
+{
+    r.writeStatusLine(Status(reply.httpStatus));
+    r.writeHeader(QByteArrayLiteral("Content-Type"), reply.contentType);
+    r.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.body.size()));
+    if (reply.issuedSecret)
+        r.writeHeader(QByteArrayLiteral("Set-Cookie"), sessionCookie(context, *reply.issuedSecret));
+    r.writeBody(reply.body);
+}
+
 } // namespace
 
 CateringServer::CateringServer(const Config& config, QObject* parent) : QObject(parent), _config(config)
@@ -101,7 +130,7 @@ CateringServer::CateringServer(const Config& config, QObject* parent) : QObject(
     _codes = std::make_unique<CodeTables>(*_db);
     _bills = std::make_unique<BillBook>(*_db, *_org, *_codes);
     _rights = std::make_unique<Rights>(*_codes);
-    _sessions = std::make_unique<SessionRegistry>(*_db);
+    _sessions = std::make_unique<SessionRegistry>(*_db, config.sessionIdleMs);
     _login = std::make_unique<LoginCenter>(*_org, *_hasher);
     _faults = std::make_unique<FaultInjector>(config.faultInjection);
     _ctx = std::make_unique<ServerContext>(ServerContext{*_db, *_org, *_codes, *_bills, *_rights, *_sessions, *_login, *_faults});
@@ -142,6 +171,7 @@ struct CateringServer::HeldAnswer {
     std::shared_ptr<QHttpServerResponder> responder;
     AmfGateway::Reply reply;
     bool due = false;  // may leave once those before it have
+    QString context;
 };
 
 struct CateringServer::HeldConnection {
@@ -161,7 +191,7 @@ void CateringServer::sendInOrder(QTcpSocket* connection)
         const std::shared_ptr<HeldAnswer> answer = held->answers.front();
         held->answers.pop_front();
         if (connection->state() == QAbstractSocket::ConnectedState)
-            answer->responder->write(answer->reply.body, answer->reply.contentType, Status(answer->reply.httpStatus));
+            writeReply(*answer->responder, answer->reply, answer->context);
     }
     if (held->answers.empty()) {
         disconnect(held->gone);
@@ -189,13 +219,16 @@ void CateringServer::installRoutes()
     for (const QString& ctx : kContexts) {
         for (const char* path : {"/messagebroker/amf", "/messagebroker/amfsecure", "/messagebroker/amfpolling"}) {
             http.route(QLatin1Char('/') + ctx + QLatin1String(path),
-                       [this, maxBytes](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                       [this, maxBytes, ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
                 if (request.method() != QHttpServerRequest::Method::Post)
                     return writeText(responder, "the remoting endpoint takes POST", Status::MethodNotAllowed);
                 if (request.body().size() > maxBytes)
                     return writeText(responder, "request too large", Status::PayloadTooLarge);
                 AmfGateway::Reply reply;
-                platform::core::guarded([&] { reply = _gateway->handle(request.body(), request.value(QByteArrayLiteral("userDto"))); });
+                platform::core::guarded([&] {
+                    reply = _gateway->handle(request.body(), request.value(QByteArrayLiteral("userDto")),
+                                             sessionSecretOf(request.value(QByteArrayLiteral("Cookie"))));
+                });
                 if (reply.body.isEmpty() && reply.httpStatus == 200) {
                     reply.httpStatus = 500;
                     reply.contentType = "text/plain; charset=utf-8";
@@ -203,7 +236,7 @@ void CateringServer::installRoutes()
                 }
                 QTcpSocket* connection = responder.socket();
                 if (reply.delayMs <= 0 && !_held.contains(connection))
-                    return responder.write(reply.body, reply.contentType, Status(reply.httpStatus));
+                    return writeReply(responder, reply, ctx);
                 // An injected delay: the answer leaves later, the server keeps serving meanwhile.
                 // A client may send its next request on the same connection before then, and
                 // HTTP gives it the answers in the order of its requests: later answers of that
@@ -215,7 +248,7 @@ void CateringServer::installRoutes()
                 }
                 const bool due = reply.delayMs <= 0;
                 auto answer = std::make_shared<HeldAnswer>(HeldAnswer{std::make_shared<QHttpServerResponder>(std::move(responder)),
-                                                                      std::move(reply), due});
+                                                                      std::move(reply), due, ctx});
                 held->answers.push_back(answer);
                 if (due)
                     return;

@@ -49,6 +49,7 @@ public:
         bool drawPicturesAtStart = true;  // tests leave the drawing to the first request
         qint64 maxRequestBytes = 8 * 1024 * 1024;
         int maxTestServletKb = 10240;
+        qint64 sessionIdleMs = qint64(12) * 3600 * 1000;  // a session unused this long is over
     };
 
     // Opens (and on first start fills) the data folder. Throws std::runtime_error with a

@@ -78,6 +78,8 @@ CREATE TABLE IF NOT EXISTS auth_log (id INTEGER PRIMARY KEY AUTOINCREMENT, at_ms
     // Columns added after the first stores were made; an older store gains them on its start.
     addColumn(QStringLiteral("pos_line"), QStringLiteral("client_key"), QStringLiteral("TEXT"));
     addColumn(QStringLiteral("auth_log"), QStringLiteral("used_for"), QStringLiteral("TEXT"));
+    addColumn(QStringLiteral("session_record"), QStringLiteral("secret_hash"), QStringLiteral("TEXT"));
+    addColumn(QStringLiteral("session_record"), QStringLiteral("seen_ms"), QStringLiteral("INTEGER"));
     _c.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS pos_line_client_key ON pos_line (accnt, client_key) "
                               "WHERE client_key IS NOT NULL"));
     // Written on every start: a store that takes no writes (a read-only file or mount) then

@@ -16,7 +16,8 @@
 //                      it once)
 //   pos_res            reservations
 //   pos_return         the log of returned quantities
-//   session_record     the sessions handed out at login
+//   session_record     the sessions handed out at login, with a hash of each one's secret and
+//                      when it was last used
 //   auth_log           authorisations asked for, granted or not; used_for names the bill a
 //                      granted one was spent on
 #include "platform/sql/Connection.h"

@@ -41,8 +41,15 @@ void IconButton::createChildren()
     // A picture that arrives later (an address) or changes size re-measures the button; a
     // stretched icon follows the button instead, so only its place needs redoing.
     _iconDisplay->addEventListener(pexo::event::UIEvent::RESIZE, lifeToken(), [this](platform::events::Event&) {
-        if (!_iconAutoFillSize)
+        if (!_iconAutoFillSize) {
             invalidateSize();
+            // A button its container has sized measures no more: the container decides
+            // again from the new natural width (the titled view's header rule).
+            if (auto* container = dynamic_cast<pexo::core::UIComponent*>(parent())) {
+                container->invalidateSize();
+                container->invalidateDisplayList();
+            }
+        }
         invalidateDisplayList();
     });
     addChild(_iconDisplay);
@@ -55,10 +62,14 @@ void IconButton::commitProperties()
         _iconDisplay->setSource(_icon);
 }
 
+double IconButton::naturalWidth() const
+{
+    return std::max(MIN_SIZE, _iconDisplay ? _iconDisplay->measuredWidth() : 0.0);
+}
+
 void IconButton::measure()
 {
-    const double iconWidth = _iconDisplay ? _iconDisplay->measuredWidth() : 0;
-    setMeasuredWidth(std::max(MIN_SIZE, iconWidth));
+    setMeasuredWidth(naturalWidth());
     setMeasuredHeight(MIN_SIZE);
 }
 

@@ -10,6 +10,8 @@
 #include "ui/component/Button.h"
 #include "ui/component/ImageSource.h"
 
+#include <cmath>
+
 namespace pexo::component { class Image; }
 
 namespace orvalen::component {
@@ -26,6 +28,11 @@ public:
     void setIcon(const pexo::component::ImageSource& value);
     bool iconAutoFillSize() const { return _iconAutoFillSize; }
     void setIconAutoFillSize(bool value);
+
+    // The width the button measures to: its icon's, at least MIN_SIZE.
+    double naturalWidth() const;
+    // Whether somebody gave the button a width (its measured one counts otherwise).
+    bool hasExplicitWidth() const { return !std::isnan(_width); }
 
     // The picture child (null before the children are made).
     const std::shared_ptr<pexo::component::Image>& iconDisplay() const { return _iconDisplay; }

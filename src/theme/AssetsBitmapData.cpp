@@ -604,9 +604,10 @@ void AssetsBitmapData::initBitmapData()
     panelBg = roundedFace(640, 520, 12, 0xFFFFFF, 0xF6F7F8, kPanelBorder);
     panelBgSmall = roundedFace(360, 300, 10, 0xFFFFFF, 0xF6F7F8, kPanelBorder);
 
-    // Buttons.
-    buttonNormalBg = roundedFace(80, 35, 6, 0xF7F8F9, 0xEAEBED, kBorder);
-    buttonSelectedBg = roundedFace(80, 35, 6, kGreenLight, kGreen, kGreenDeep, 0.35);
+    // Two-state faces serve 80 x 35 buttons and 140 x 50 list cells alike: made between the
+    // two, they stretch either way with little change to their corners and border.
+    buttonNormalBg = roundedFace(110, 42, 7, 0xF8F9FA, 0xECEDEF, kBorder);
+    buttonSelectedBg = roundedFace(110, 42, 7, kGreenLight, kGreen, kGreenDeep, 0.3);
     buttonBg2 = roundedFace(92, 32, 5, 0x4C4B52, 0x38373D, 0x2F2E33, 0.12);
 
     // Entry fields, drawn at half size in 40 px high entries.

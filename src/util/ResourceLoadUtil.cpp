@@ -1,5 +1,6 @@
 #include "ResourceLoadUtil.h"
 
+#include "ResourceAddress.h"
 #include "ResourceTrace.h"
 
 #include "platform/core/AppPaths.h"
@@ -45,13 +46,6 @@ XmlElementPtr parseList(const QString& text)
     platform::xml::XmlParseOptions options;
     const auto parsed = XmlDocument::parse(text, options);
     return parsed.ok() ? parsed.root : nullptr;
-}
-
-// Everything up to and including the last "/" of an address.
-QString folderOf(const QString& url)
-{
-    const qsizetype slash = url.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : url.left(slash + 1);
 }
 
 } // namespace
@@ -185,7 +179,7 @@ void ResourceLoadUtil::update()
         return;
     qCDebug(resourceTrace) << "Updating...";
     _queue.clear();
-    const QString base = folderOf(remoteResourceXmlUrl.value_or(QString()));
+    const QString base = folderOfAddress(remoteResourceXmlUrl.value_or(QString()));
     for (const XmlElementPtr& f : fileElements(_remoteXml)) {
         FileEntry entry;
         entry.name = childTextOf(f, QStringLiteral("name"));

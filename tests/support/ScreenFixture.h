@@ -34,6 +34,9 @@
 #include "service/UserManager.h"
 #include "theme/AssetsBitmapData.h"
 
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
 #include <functional>
 
 namespace screentest {
@@ -112,6 +115,27 @@ protected:
         tap(target);
         driver->typeText(text);
         driver->runFrame();
+    }
+
+    // A plain full-stage fill under what the test adds next, as the screen behind a widget.
+    std::shared_ptr<platform::display::Sprite> addBackdrop(quint32 rgb)
+    {
+        auto backdrop = std::make_shared<platform::display::Sprite>();
+        backdrop->graphics().beginFill(rgb);
+        backdrop->graphics().drawRect(0, 0, stage().stageWidth(), stage().stageHeight());
+        backdrop->graphics().endFill();
+        if (root)
+            root->addChild(backdrop);
+        else
+            stage().addChild(backdrop);
+        return backdrop;
+    }
+
+    // A point of an object's own space on the stage, in whole pixels.
+    static QPoint stagePoint(const platform::display::DisplayObject& o, double x, double y)
+    {
+        const QPointF p = o.localToGlobal({x, y});
+        return QPoint(int(p.x()), int(p.y()));
     }
 
     // The stage as shown now, saved as <artifacts>/<name or test name>.png.

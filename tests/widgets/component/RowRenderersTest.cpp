@@ -35,11 +35,7 @@ protected:
     {
         ScreenFixture::SetUp();
         makeRoot();
-        backdrop = std::make_shared<platform::display::Sprite>();
-        backdrop->graphics().beginFill(kBackdrop);
-        backdrop->graphics().drawRect(0, 0, 1024, 768);
-        backdrop->graphics().endFill();
-        root->addChild(backdrop);
+        addBackdrop(kBackdrop);
     }
 
     template <class Cell>
@@ -74,13 +70,6 @@ protected:
         return out;
     }
 
-    QPoint stagePoint(const platform::display::DisplayObject& o, double x, double y)
-    {
-        const QPointF p = o.localToGlobal({x, y});
-        return QPoint(int(p.x()), int(p.y()));
-    }
-
-    std::shared_ptr<platform::display::Sprite> backdrop;
 };
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "theme/AssetsBitmapData.h"
 
+#include "support/ScreenShot.h"
 #include "platform/display/FontResolver.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -62,8 +61,8 @@ std::vector<PictureCase> pictureCases()
         {"topIcon", &A::topIcon, 36, 36, 18, 18, Ground::Dark},
         {"shoppingCart2Icon", &A::shoppingCart2Icon, 132, 132, 66, 66, Ground::Light},
         {"shoppingCartIconIcon", &A::shoppingCartIconIcon, 80, 80, 40, 40, Ground::Light},
-        {"buttonNormalBg", &A::buttonNormalBg, 80, 35, 80, 35, Ground::Light},
-        {"buttonSelectedBg", &A::buttonSelectedBg, 80, 35, 80, 35, Ground::Light},
+        {"buttonNormalBg", &A::buttonNormalBg, 110, 42, 140, 50, Ground::Light},
+        {"buttonSelectedBg", &A::buttonSelectedBg, 110, 42, 80, 35, Ground::Light},
         {"buttonBg2", &A::buttonBg2, 92, 32, 92, 32, Ground::Light},
         {"reserveIcon", &A::reserveIcon, 36, 32, 36, 32, Ground::Light},
         {"occupyIcon", &A::occupyIcon, 36, 32, 36, 32, Ground::Light},
@@ -73,13 +72,6 @@ std::vector<PictureCase> pictureCases()
         {"panelBg", &A::panelBg, 640, 520, 320, 260, Ground::Grey},
         {"panelBgSmall", &A::panelBgSmall, 360, 300, 320, 200, Ground::Grey},
     };
-}
-
-QString artifactPath(const QString& testName)
-{
-    QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/../test-artifacts"));
-    dir.mkpath(QStringLiteral("."));
-    return dir.filePath(testName + QStringLiteral(".png"));
 }
 
 QColor groundColour(Ground g)
@@ -206,8 +198,7 @@ void contactSheet(const std::vector<PictureCase>& cases, int zoom)
                        QStringLiteral("%1 %2x%3").arg(QLatin1String(c->name)).arg(c->width).arg(c->height));
         }
     }
-    const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ASSERT_TRUE(sheet.save(artifactPath(name)));
+    ASSERT_TRUE(screentest::saveScreenshot(sheet));
     for (const auto& [cell, c] : placed) {
         const QRect art = cell.adjusted(0, 0, 0, -caption);
         int differing = 0;
