@@ -430,3 +430,21 @@ TEST_F(AlertWithIconTest, ScreenshotLongTextWithTitle)
     const int footY = int(a->y() + a->height() - 10);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 420), footY), 0x4776B3u);
 }
+
+TEST_F(AlertWithIconTest, ALaterTextRemeasuresTheCardAndKeepsItCentred)
+{
+    auto a = settle(AlertForOk::show(QStringLiteral("正在同步")));
+    EXPECT_EQ(a->height(), 270);
+    EXPECT_EQ(a->y(), (768 - 270) / 2);
+    QStringList lines;
+    for (int i = 0; i < 9; ++i)
+        lines << QStringLiteral("第%1张表同步完成").arg(i + 1);
+    a->setText(lines.join(QLatin1Char('\n')));
+    frame(5);
+    ASSERT_GT(a->height(), 270);
+    EXPECT_LE(a->height(), 650);
+    EXPECT_NEAR(a->y(), (768 - a->height()) / 2, 1);
+    EXPECT_EQ(a->x(), (1024 - 480) / 2);
+    const Parts p = partsOf(a);
+    EXPECT_LE(p.textArea->y() + p.textArea->height(), a->height() - 65 - 10 + 1);
+}

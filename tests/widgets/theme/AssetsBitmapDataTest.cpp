@@ -221,3 +221,27 @@ TEST_F(AssetsBitmapDataTest, ContactSheetOfTheIconsAtFourTimesTheirSize)
             icons.push_back(c);
     contactSheet(icons, 4);
 }
+
+TEST_F(AssetsBitmapDataTest, HeaderIconsStayClearOnTheDarkBarAndOnItsGreenHighlight)
+{
+    // The brightest pixel of the icon laid on a ground, against the ground itself.
+    auto contrast = [](const Bitmap& icon, QColor ground) {
+        QImage canvas(icon->width(), icon->height(), QImage::Format_ARGB32);
+        canvas.fill(ground);
+        {
+            QPainter p(&canvas);
+            p.drawImage(0, 0, icon->image());
+        }
+        int brightest = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                brightest = std::max(brightest, qGray(canvas.pixel(x, y)));
+        return brightest - qGray(ground.rgb());
+    };
+    for (const auto* icon : {&AssetsBitmapData::noIcon, &AssetsBitmapData::jobIcon, &AssetsBitmapData::hotelIcon,
+                             &AssetsBitmapData::timeIcon, &AssetsBitmapData::loginviewDownIcon,
+                             &AssetsBitmapData::loginviewSettingIcon}) {
+        EXPECT_GT(contrast(*icon, QColor(0x28, 0x28, 0x34)), 150);
+        EXPECT_GT(contrast(*icon, QColor(0x66, 0xCC, 0x99)), 40);
+    }
+}
