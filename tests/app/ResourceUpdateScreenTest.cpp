@@ -3,6 +3,9 @@
 #include "app/AppUpdateManager2.h"
 #include "component/AlertForError.h"
 #include "component/AlertForWarn.h"
+#include "component/LoadingView.h"
+#include "event/AppEvent.h"
+#include "event/AppEventDispatcher.h"
 #include "util/AssetsUtil.h"
 #include "util/IntSocketUtil.h"
 
@@ -83,6 +86,37 @@ TEST_F(ResourceUpdateScreen, MissingHotelCodeShowsTheErrorCard)
     EXPECT_EQ(card->text(), QStringLiteral("请先输入酒店代码"));
     screenshot();
     EXPECT_EQ(server.requestCount(), 0);
+}
+
+// The busy mask as the main view shows it: opened on "maskAdd" with its text and value,
+// closed on "maskRemove".
+TEST_F(ResourceUpdateScreen, MaskCountsTheHotelPicturesWhileTheyArrive)
+{
+    auto& bus = event::AppEventDispatcher::getInstance();
+    bus.addEventListener(event::AppEvent::MASK_ADD, [](platform::events::Event& e) {
+        auto& a = static_cast<event::AppEvent&>(e);
+        auto mask = component::LoadingView::getInstance();
+        mask->setText(a.text);
+        mask->setValue(a.value);
+        mask->open();
+    });
+    bus.addEventListener(event::AppEvent::MASK_REMOVE, [](platform::events::Event&) { component::LoadingView::getInstance()->close(); });
+    server.route("/pos/posSource/findPicResource.do", [](const auto&) { return Response::text(200, R"({"errorCode":0,"result":["1201.JPG","1402.JPG"]})"); });
+    server.setFallback([](const LoopbackHttpServer::Request&) { return Response::text(200, "picture", "image/jpeg"); });
+    // The third file never comes: the mask stays on its count.
+    server.route("/pluPhoto/TLV01/1402.JPG", [](const auto&) { return Response::never(); });
+    app::AppUpdateManager2::updateAssetsManual(QStringLiteral("TLV01"));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount() == 4; }));
+    frame(3);
+    auto mask = component::LoadingView::getInstance();
+    ASSERT_TRUE(mask->isOpen());
+    EXPECT_EQ(mask->text(), QStringLiteral("Assets Downloading 3/4"));
+    const QImage shot = screenshot();
+    // The dark square in the middle of the screen.
+    const QPoint centre = stagePoint(*mask, component::LoadingView::SIZE / 2, 10);
+    EXPECT_LT(qGray(shot.pixel(centre)), 80);
+    app::AppUpdateManager2::resetForTests();
+    component::LoadingView::resetForTests();
 }
 
 } // namespace
