@@ -313,6 +313,11 @@ AssetsUtil::MaybeText AssetsUtil::beginStaging() const
     if (!storage)
         return std::nullopt;
     const QString staging = *stagingFolder();
+    // A swap cut short between its two renames left the old pictures aside: put them back.
+    const QString live = QDir(*storage).filePath(ASSETS_FOLDER);
+    const QString retired = QDir(*storage).filePath(RETIRED_FOLDER);
+    if (!Files::exists(live) && Files::isDirectory(retired))
+        QDir().rename(retired, live);
     try {
         Files::remove(staging);
         Files::createDirectory(staging);

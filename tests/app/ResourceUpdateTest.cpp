@@ -293,6 +293,17 @@ TEST_F(ResourceUpdate, BrokenArchiveLeavesThePictures)
     }
 }
 
+TEST_F(ResourceUpdate, SwapCutShortGetsTheOldPicturesBack)
+{
+    const QDir dir(storage.storagePath());
+    ASSERT_TRUE(QDir().rename(dir.filePath(QStringLiteral("assets")), dir.filePath(QStringLiteral("assets.retired"))));
+    EXPECT_EQ(read(QStringLiteral("1201.JPG")), QByteArray("<none>"));
+    ASSERT_TRUE(AssetsUtil::getInstance().beginStaging().has_value());
+    AssetsUtil::getInstance().discardStaging();
+    EXPECT_EQ(read(QStringLiteral("1201.JPG")), QByteArray("old full 1201"));
+    EXPECT_TRUE(noStagingLeft());
+}
+
 TEST_F(ResourceUpdate, ManualPackageShowsThePercentageAndReturnsToLogin)
 {
     const QByteArray zip = buildZip({{"1201.JPG", QByteArray(300000, 'a')}, {"app/loginlogo.png", "pkg logo"}});
@@ -433,6 +444,23 @@ TEST_F(ResourceUpdate, FailedHotelPictureKeepsItsEarlierCopyAndUnsafeNamesAreNev
     EXPECT_EQ(read(QStringLiteral("middlePic/1402.JPG")), QByteArray("old thumb 1402"));
     EXPECT_FALSE(Files::exists(QDir(storage.storagePath()).filePath(QStringLiteral("evil.JPG"))));
     EXPECT_TRUE(noStagingLeft());
+}
+
+TEST_F(ResourceUpdate, SilentPictureServerCostsTenSecondsThenTheChainGoesOn)
+{
+    platform::core::FakeClock clock;
+    server.route("/pos/posSource/findPicResource.do", [](const auto&) { return Response::text(200, R"({"errorCode":0,"result":["1402.JPG"]})"); });
+    servePicturesOf("TLV01");
+    server.route("/pluPhoto/TLV01/1402.JPG", [](const auto&) { return Response::never(); });
+    AppUpdateManager2::updateAssetsManual(QStringLiteral("TLV01"));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount() == 2; }));
+    clock.advance(9999);
+    EXPECT_EQ(AppUpdateManager2::count(), 1);
+    clock.advance(1);
+    ASSERT_TRUE(waitForMaskClosed());
+    EXPECT_EQ(paths().last(), QStringLiteral("/pluPhoto/TLV01/middlePic/1402.JPG"));
+    EXPECT_EQ(read(QStringLiteral("1402.JPG")), QByteArray("old full 1402"));
+    EXPECT_EQ(read(QStringLiteral("middlePic/1402.JPG")), QByteArray("new middlePic/1402.JPG"));
 }
 
 TEST_F(ResourceUpdate, FailedHotelListLeavesThePictures)
