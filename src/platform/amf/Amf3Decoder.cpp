@@ -6,6 +6,7 @@
 
 #include "platform/core/TypedObject.h"
 
+#include <QHash>
 #include <QTimeZone>
 #include <cmath>
 
@@ -228,6 +229,8 @@ Value Amf3Decoder::readObject(int depth)
         t.sealed.reserve(sealedCount);
         for (quint32 i = 0; i < sealedCount; ++i)
             t.sealed.push_back(readString());
+        if (!t.externalizable)
+            layOutMembers(t);
         _traits.push_back(std::move(t));
         traits = &_traits.back();
     }
@@ -271,20 +274,73 @@ Value Amf3Decoder::readObject(int depth)
         }
     }
 
-    auto obj = std::make_shared<core::Object>();
-    obj->className = traits->className;
-    obj->properties.reserve(traits->sealed.size());
-    PropertyIndex index;
-    for (const QString& name : traits->sealed) {
-        Value v = readValue(depth + 1);
+    return readGenericObject(*traits, slot, depth);
+}
+
+// Names are compared here, once per traits, instead of once per object: a code table sends
+// thousands of objects under one set of traits. Long lists go through a hash, so hostile
+// traits with many members cannot make this quadratic.
+void Amf3Decoder::layOutMembers(Traits& t) const
+{
+    constexpr size_t LinearLimit = 16;
+    const size_t n = t.sealed.size();
+    t.memberOf.assign(n, -1);
+    t.memberCount = 0;
+    t.plain = true;
+    QHash<QString, int> seen;
+    for (size_t i = 0; i < n; ++i) {
+        const QString& name = t.sealed[i];
         // A member without a name cannot be addressed or written back (in a dynamic object
         // the empty name ends the members); its value is read and dropped.
-        if (!name.isEmpty())
-            index.set(obj->properties, name, std::move(v));
+        if (name.isEmpty()) {
+            t.plain = false;
+            continue;
+        }
+        int at = -1;
+        if (n <= LinearLimit) {
+            for (size_t j = 0; j < i && at < 0; ++j)
+                if (t.memberOf[j] >= 0 && t.sealed[j] == name)
+                    at = t.memberOf[j];
+        } else if (auto it = seen.constFind(name); it != seen.constEnd()) {
+            at = *it;
+        }
+        if (at >= 0) {
+            t.plain = false;
+            t.memberOf[i] = at;
+            continue;
+        }
+        t.memberOf[i] = int(t.memberCount++);
+        if (n > LinearLimit)
+            seen.insert(name, t.memberOf[i]);
     }
-    if (traits->dynamic) {
+}
+
+Value Amf3Decoder::readGenericObject(const Traits& traits, size_t slot, int depth)
+{
+    auto obj = std::make_shared<core::Object>();
+    obj->className = traits.className;
+    auto& members = obj->properties;
+    members.reserve(traits.memberCount);
+    if (traits.plain) {
+        for (const QString& name : traits.sealed)
+            members.emplace_back(name, readValue(depth + 1));
+    } else {
+        for (size_t i = 0; i < traits.sealed.size(); ++i) {
+            Value v = readValue(depth + 1);
+            const int at = traits.memberOf[i];
+            if (at < 0)
+                continue;
+            // Places are handed out in order of first appearance: a new one is the next.
+            if (size_t(at) == members.size())
+                members.emplace_back(traits.sealed[i], std::move(v));
+            else
+                members[size_t(at)].second = std::move(v);
+        }
+    }
+    if (traits.dynamic) {
+        PropertyIndex index;
         for (QString name = readString(); !name.isEmpty(); name = readString())
-            index.set(obj->properties, name, readValue(depth + 1));
+            index.set(members, name, readValue(depth + 1));
     }
     Value v(std::move(obj));
     fill(slot, v);

@@ -294,6 +294,49 @@ TEST(Amf3Codec, SealedMemberWithoutANameIsDropped)
     EXPECT_EQ(decodeOk(encodeOk(v)), v);
 }
 
+TEST(Amf3Codec, RepeatedSealedNamesKeepTheFirstPlaceAndTheLastValue)
+{
+    // Traits with a repeated name and a nameless member, used by two objects (the second by a
+    // traits reference); the dynamic member "a" then overrides the sealed one. The same rules
+    // hold past the length where names are looked up through a hash.
+    for (int extra : {0, 40}) {
+        SCOPED_TRACE(extra);
+        QByteArray traits = hex("0a") + u29(quint32(4 + extra) << 4 | 0x0b) + hex("03") + utf("U")
+            + hex("03") + utf("a") + hex("03") + utf("b") + hex("01") + hex("02");  // a, b, "", a again (a reference)
+        QByteArray values = hex("04 01 04 02 04 03 04 04");
+        for (int i = 0; i < extra; ++i) {
+            const QByteArray name = "m" + QByteArray::number(i % 20);  // every name twice
+            traits += u29(quint32(name.size()) << 1 | 1) + name;
+            values += hex("04") + u29(quint32(10 + i));
+        }
+        const QByteArray first = traits + values + hex("03") + utf("c") + hex("03 01");
+        const QByteArray second = hex("0a 01") + values + hex("02 04 7f 01");  // dynamic "a" (a reference) = 127
+        const QByteArray bytes = hex("09 05 01") + first + second;
+        Value v = decodeOk(bytes);
+        ASSERT_TRUE(v.isArray());
+        ASSERT_EQ(v.asArray()->dense.size(), 2u);
+        auto one = v.asArray()->dense[0].asObject();
+        auto two = v.asArray()->dense[1].asObject();
+        ASSERT_TRUE(one && two);
+        EXPECT_EQ(one->className, QStringLiteral("U"));
+        ASSERT_EQ(one->properties.size(), size_t(2 + (extra ? 20 : 0) + 1));
+        EXPECT_EQ(one->properties[0].first, QStringLiteral("a"));
+        EXPECT_EQ(one->properties[0].second, Value(4));
+        EXPECT_EQ(one->properties[1].first, QStringLiteral("b"));
+        EXPECT_EQ(one->properties[1].second, Value(2));
+        if (extra) {
+            EXPECT_EQ(one->properties[2].first, QStringLiteral("m0"));
+            EXPECT_EQ(one->properties[2].second, Value(30));  // m0 is members 0 and 20: the later value
+        }
+        EXPECT_EQ(one->properties.back().first, QStringLiteral("c"));
+        EXPECT_EQ(one->properties.back().second, Value(true));
+        ASSERT_EQ(two->properties.size(), one->properties.size() - 1);
+        EXPECT_EQ(two->properties[0].second, Value(127));
+        EXPECT_EQ(two->properties[1].second, Value(2));
+        EXPECT_EQ(decodeOk(encodeOk(v)), v);
+    }
+}
+
 TEST(Amf3Codec, DynamicObjectKeepsMemberOrder)
 {
     const QByteArray bytes = hex("0a 0b 01 07") + utf("foo") + hex("06 07") + utf("bar") + hex("03") + utf("a") + hex("01 01");
