@@ -337,6 +337,50 @@ TEST(Amf3Codec, RepeatedSealedNamesKeepTheFirstPlaceAndTheLastValue)
     }
 }
 
+TEST(Amf3Codec, TextsDecodeAsQtDecodesUtf8)
+{
+    // Each text read inline and then again by reference, against QString::fromUtf8 of its
+    // bytes, valid or not.
+    struct Row { const char* name; QByteArray bytes; };
+    const Row rows[] = {
+        {"one ASCII character", utf("F")},
+        {"ASCII", utf("P000123 dish")},
+        {"NUL inside", QByteArray("a\0b", 3)},
+        {"two-byte", hex("c3 a9 74 c3 a9")},
+        {"Chinese", utf("宫保鸡丁，少辣")},
+        {"fullwidth forms", hex("ef bc 8c ef bd 9e")},
+        {"byte order mark", hex("ef bb bf 41")},
+        {"four-byte", hex("f0 9f 98 80 41")},
+        {"overlong three-byte", hex("e0 80 80")},
+        {"overlong two-byte", hex("c0 80")},
+        {"surrogate", hex("ed a0 80")},
+        {"cut three-byte", hex("41 e4 b8")},
+        {"lone continuation", hex("80 41")},
+        {"invalid byte", hex("ff")},
+        {"one non-ASCII byte", hex("e9")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QByteArray bytes = hex("09 05 01 06") + u29(quint32(r.bytes.size()) << 1 | 1) + r.bytes + hex("06 00");
+        Value v = decodeOk(bytes);
+        ASSERT_TRUE(v.isArray());
+        const QString expected = QString::fromUtf8(r.bytes);
+        for (const Value& item : v.asArray()->dense) {
+            ASSERT_TRUE(item.isString());
+            EXPECT_EQ(*item.asString(), expected);
+        }
+    }
+
+    // A one-character text written to by its holder changes only that holder's copy.
+    Value f = decodeOk(hex("06 03") + utf("F"));
+    QString mine = *f.asString();
+    mine[0] = QLatin1Char('X');
+    mine.append(QLatin1Char('Y'));
+    EXPECT_EQ(mine, QStringLiteral("XY"));
+    EXPECT_EQ(*f.asString(), QStringLiteral("F"));
+    EXPECT_EQ(*decodeOk(hex("06 03") + utf("F")).asString(), QStringLiteral("F"));
+}
+
 TEST(Amf3Codec, DynamicObjectKeepsMemberOrder)
 {
     const QByteArray bytes = hex("0a 0b 01 07") + utf("foo") + hex("06 07") + utf("bar") + hex("03") + utf("a") + hex("01 01");
