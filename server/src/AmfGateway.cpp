@@ -72,7 +72,7 @@ QString userDtoOf(const Value& message, const AmfPacket& packet, const QString& 
 
 } // namespace
 
-AmfGateway::Reply AmfGateway::handle(const QByteArray& request, const QString& httpUserDto)
+AmfGateway::Reply AmfGateway::handle(const QByteArray& request, const QString& httpUserDto, const std::optional<QString>& secret)
 {
     Reply reply;
     auto packet = AmfPacket::decode(request);
@@ -111,9 +111,12 @@ AmfGateway::Reply AmfGateway::handle(const QByteArray& request, const QString& h
             if (injection && injection->kind == Injection::Kind::Delay)
                 reply.delayMs = std::max(reply.delayMs, injection->delayMs);
             try {
+                std::optional<QString> issued;
                 answer = acknowledge(message, _dispatcher.call(destination, operation, args,
-                                                               userDtoOf(message, *packet, httpUserDto),
-                                                               injection ? &*injection : nullptr));
+                                                               {userDtoOf(message, *packet, httpUserDto), secret},
+                                                               injection ? &*injection : nullptr, &issued));
+                if (issued)
+                    reply.issuedSecret = issued;
             } catch (const ServiceFault& f) {
                 answer = errorMessage(message, f);
                 failed = true;

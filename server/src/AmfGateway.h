@@ -19,12 +19,14 @@ public:
         QByteArray body;
         QByteArray contentType = "application/x-amf";
         qint64 delayMs = 0;  // an injected delay: send the reply this much later
+        std::optional<QString> issuedSecret;  // a login's new session secret, for the cookie
     };
 
     AmfGateway(OperationDispatcher& dispatcher, FaultInjector& faults) : _dispatcher(dispatcher), _faults(faults) {}
 
-    // `httpUserDto` is the HTTP request's "userDto" header, used when the message has none.
-    Reply handle(const QByteArray& request, const QString& httpUserDto);
+    // `httpUserDto` is the HTTP request's "userDto" header, used when the message has none;
+    // `secret` the session cookie the request carried.
+    Reply handle(const QByteArray& request, const QString& httpUserDto, const std::optional<QString>& secret);
 
 private:
     OperationDispatcher& _dispatcher;

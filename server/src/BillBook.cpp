@@ -6,6 +6,7 @@
 #include "ServerDatabase.h"
 #include "ServiceFault.h"
 
+#include "entity/DishFlag.h"
 #include "platform/core/Clock.h"
 
 #include <QJsonDocument>
@@ -85,7 +86,8 @@ QString BillBook::createBill(const CallScope& scope, Properties body, const QStr
 
     const QString accnt = newAccnt(scope.bizDate, QStringLiteral("P"));
     const qint64 now = Clock::now();
-    const QString createUser = textOf(body, QStringLiteral("createUser")).value_or(scope.userCode);
+    // Who opened the bill is who the session is, whatever the record sent says.
+    const QString createUser = scope.userCode;
     setProperty(body, QStringLiteral("id"), accnt);
     setProperty(body, QStringLiteral("accnt"), accnt);
     setProperty(body, QStringLiteral("hotelGroupId"), scope.groupId);
@@ -252,6 +254,19 @@ std::optional<Properties> BillBook::dish(const CallScope& scope, const QString& 
     return parseBody(r.rows[0].at(0));
 }
 
+std::optional<QString> BillBook::clientKey(const CallScope& scope, const Properties& cartLine)
+{
+    // The terminal's own id of its cart line, with the moment the line was put in the cart when
+    // the terminal sends it: the workstation never gives two lines it holds at once the same id,
+    // and the time tells a later cart's line apart from an earlier one that had the same id.
+    const QString id = textOf(cartLine, QStringLiteral("id")).value_or(QString()).trimmed();
+    if (id.isEmpty())
+        return std::nullopt;
+    const Value made = propertyOf(cartLine, QStringLiteral("logdate"));
+    const QString when = made.isDate() ? QString::number(made.toDate().toMSecsSinceEpoch()) : QString();
+    return scope.workStationId + QLatin1Char('|') + id + QLatin1Char('|') + when;
+}
+
 void BillBook::cacheLines(const CallScope& scope, const QString& accnt, const std::vector<Value>& items)
 {
     const Master m = openMaster(scope, accnt);
@@ -271,6 +286,23 @@ void BillBook::cacheLines(const CallScope& scope, const QString& accnt, const st
         if (p.empty())
             throw ServiceFault::business(QStringLiteral("菜品明细无效"));
         const QString pluCode = textOf(p, QStringLiteral("pluCode")).value_or(QString());
+        const QString anumberIn = textOf(p, QStringLiteral("anumber")).value_or(QStringLiteral("0"));
+        const bool addOn = isAddOnLine(anumberIn);
+        const QString cartT = textOf(p, QStringLiteral("tnumber")).value_or(QString());
+        // A line this terminal held on this bill before (a hold repeated because its answer was
+        // lost) stays as it is, held or sent by now; the add-on lines after it still find it.
+        const std::optional<QString> key = clientKey(scope, p);
+        if (key) {
+            const auto known = _db.exec(QStringLiteral("SELECT tnumber FROM pos_line WHERE accnt = ? AND client_key = ?"), {accnt, *key});
+            if (!known.empty()) {
+                const QString tnumber = known.rows[0].at(0).toString();
+                if (!addOn && !cartT.isEmpty())
+                    renumbered.insert(cartT, DishLine{pluCode, tnumber});
+                if (!addOn)
+                    lastDishLine.insert(pluCode, tnumber);
+                continue;
+            }
+        }
         const auto dishRow = dish(scope, pluCode);
         if (!dishRow)
             throw ServiceFault::business(QStringLiteral("菜品[%1]不存在").arg(pluCode));
@@ -278,8 +310,6 @@ void BillBook::cacheLines(const CallScope& scope, const QString& accnt, const st
         const auto number = parseDecimal(textOf(p, QStringLiteral("number")));
         if (!number || *number <= Decimal(0) || *number > kMaxQuantity)
             throw ServiceFault::business(QStringLiteral("菜品[%1]的数量[%2]无效").arg(name, textOf(p, QStringLiteral("number")).value_or(QString())));
-        const QString anumberIn = textOf(p, QStringLiteral("anumber")).value_or(QStringLiteral("0"));
-        const bool addOn = isAddOnLine(anumberIn);
         const QString dishFlag = textOf(*dishRow, QStringLiteral("flag")).value_or(QString());
         const bool temporary = dishFlag.size() > 2 && dishFlag.at(2) == QLatin1Char('1');
 
@@ -307,7 +337,6 @@ void BillBook::cacheLines(const CallScope& scope, const QString& accnt, const st
         const Decimal dsc = isGiftLine(flag1) ? amount : Decimal(0);
         ++lastNum;
         const QString tnumber = QString::number(lastNum);
-        const QString cartT = textOf(p, QStringLiteral("tnumber")).value_or(QString());
         if (!addOn && !cartT.isEmpty())
             renumbered.insert(cartT, DishLine{pluCode, tnumber});
         if (!addOn)
@@ -338,9 +367,10 @@ void BillBook::cacheLines(const CallScope& scope, const QString& accnt, const st
             setProperty(p, QStringLiteral("empid"), scope.userCode);
         setProperty(p, QStringLiteral("createDatetime"), HotelTime::now());
         _db.exec(QStringLiteral("INSERT INTO pos_line (accnt, kind, seq, plu_code, number, price, amount, dsc, flag, flag1, tnumber, "
-                                "anumber, create_ms, body) VALUES (?, 'O', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                "anumber, create_ms, body, client_key) VALUES (?, 'O', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {accnt, lastNum, pluCode, qtyText(*number), money(*price), money(amount), money(dsc),
-                  textOf(p, QStringLiteral("flag")).value_or(dishFlag), flag1, tnumber, anumber, now, bodyText(p)});
+                  textOf(p, QStringLiteral("flag")).value_or(dishFlag), flag1, tnumber, anumber, now, bodyText(p),
+                  platform::sql::textValue(key)});
     }
     _db.exec(QStringLiteral("UPDATE pos_master SET last_num = ?, modify_ms = ? WHERE accnt = ?"), {lastNum, now, accnt});
 }
@@ -432,6 +462,18 @@ void BillBook::cancelLine(const CallScope& scope, const QString& accnt, const QS
     if (!isAddOnLine(l->anumber))
         countSales(scope, soldOn(l->record, scope.bizDate), l->pluCode, l->pluCode, -*qty);
     recompute(accnt);
+}
+
+std::optional<bool> BillBook::isWineLine(const CallScope& scope, const QString& accnt, const QString& lineId)
+{
+    if (!master(scope, accnt))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = lineId.trimmed().toLongLong(&ok);
+    const auto l = ok ? line(accnt, QStringLiteral("D"), id) : std::nullopt;
+    if (!l)
+        return std::nullopt;
+    return orvalen::entity::DishFlag::isSet(l->flag, orvalen::entity::DishFlag::WINE);
 }
 
 void BillBook::bookNegativeCopy(const CallScope& scope, const QString& accnt, const Value& copy)

@@ -32,7 +32,9 @@ public:
                            const QString& gsts);
 
     // ---- 2. lines -----------------------------------------------------------------------------
-    // Cart lines become held lines of the bill, with ids and line numbers of their own.
+    // Cart lines become held lines of the bill, with ids and line numbers of their own. A cart
+    // line this workstation already held on the bill (by its own id, see clientKey) is skipped,
+    // so a hold repeated after a lost answer adds nothing twice.
     void cacheLines(const CallScope& scope, const QString& accnt, const std::vector<Value>& lines);
     // Every held line becomes a line on the bill; sales limits count the sent quantities.
     void sendHeldLines(const CallScope& scope, const QString& accnt, const QString& remark);
@@ -40,6 +42,9 @@ public:
     // type "1": delete a held line (with its add-on lines).
     void cancelLine(const CallScope& scope, const QString& accnt, const QString& type, const QString& id,
                     const QString& info, const QString& number);
+    // Whether the sent line `lineId` of the bill (for a negative copy: the line it copies) is a
+    // wine, whose return needs its own right. Absent when the bill has no such line.
+    std::optional<bool> isWineLine(const CallScope& scope, const QString& accnt, const QString& lineId);
     // Books a copy of a line with a negative quantity (the return form of the second back-end).
     void bookNegativeCopy(const CallScope& scope, const QString& accnt, const Value& copy);
     // Recomputes the amounts, discounts and service charges of the bill's lines and its totals.
@@ -97,6 +102,7 @@ private:
     // Counts `qty` (less than 0 for a return) against the limit of the dish on business day `day`.
     void countSales(const CallScope& scope, const QDate& day, const QString& pluCode, const QString& name, platform::core::Decimal qty);
     std::optional<Properties> dish(const CallScope& scope, const QString& code);
+    static std::optional<QString> clientKey(const CallScope& scope, const Properties& cartLine);
 
     ServerDatabase& _db;
     Organisation& _org;

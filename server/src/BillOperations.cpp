@@ -3,7 +3,11 @@
 #include "BillBook.h"
 #include "HotelTime.h"
 #include "OperationDispatcher.h"
+#include "Rights.h"
+#include "ServerDatabase.h"
 #include "ServiceFault.h"
+
+#include "platform/core/Clock.h"
 
 namespace catering {
 
@@ -27,6 +31,29 @@ QString accntOf(const Value& bill)
     if (a.isEmpty())
         throw ServiceFault::business(QStringLiteral("主单号为空"));
     return a;
+}
+
+constexpr qint64 kAuthorisationLifetimeMs = 5 * 60 * 1000;
+
+// A return needs the session user's own right, or a manager's authorisation of that right
+// granted to this user moments before; an authorisation is spent on one bill.
+void checkReturnRight(ServerContext& ctx, const CallContext& c, const QString& accnt, const QString& lineId)
+{
+    const auto wine = ctx.bills.isWineLine(c.scope, accnt, lineId);
+    if (!wine)
+        return;  // no such line: the return itself says so
+    const QString right = *wine ? QStringLiteral("pos!posOrder!wineDelete") : QStringLiteral("pos!posOrder!delete");
+    if (ctx.rights.holds(c.scope.groupId, c.scope.hotelId, c.scope.userCode, right))
+        return;
+    const qint64 now = platform::core::Clock::now();
+    const auto grant = ctx.db.exec(QStringLiteral("SELECT id FROM auth_log WHERE hotel_id = ? AND asked_by = ? AND auth_code = ? AND granted = 1 "
+                                                  "AND at_ms >= ? AND at_ms <= ? AND (used_for IS NULL OR used_for = ?) ORDER BY id DESC LIMIT 1"),
+                                   {c.scope.hotelId, c.scope.userCode, right, now - kAuthorisationLifetimeMs, now, accnt});
+    if (grant.empty()) {
+        const QString what = ctx.rights.describe(c.scope.groupId, c.scope.hotelId, right);
+        throw ServiceFault::business(QStringLiteral("用户[%1]没有权限[%2]").arg(c.scope.userCode, what.isEmpty() ? right : what));
+    }
+    ctx.db.exec(QStringLiteral("UPDATE auth_log SET used_for = ? WHERE id = ?"), {accnt, grant.rows[0].at(0)});
 }
 
 } // namespace
@@ -86,13 +113,16 @@ void BillOperations::install(OperationDispatcher& d, ServerContext& ctx)
         bills.sendHeldLines(c.scope, accntOf(c.arg(0)), c.textOr(2));
         return Value(true);
     });
-    d.add(plu, QStringLiteral("updateCanclePlu"), [&bills](CallContext& c) {
+    d.add(plu, QStringLiteral("updateCanclePlu"), [&ctx, &bills](CallContext& c) {
         checkHotelOf(c, c.arg(0));
+        if (c.textOr(2) == QLatin1String("0"))
+            checkReturnRight(ctx, c, accntOf(c.arg(0)), c.textOr(3));
         bills.cancelLine(c.scope, accntOf(c.arg(0)), c.textOr(2), c.textOr(3), c.textOr(4), c.textOr(5));
         return Value(true);
     });
-    d.add(plu, QStringLiteral("updateCanclePluSimphony"), [&bills](CallContext& c) {
+    d.add(plu, QStringLiteral("updateCanclePluSimphony"), [&ctx, &bills](CallContext& c) {
         checkHotelOf(c, c.arg(0));
+        checkReturnRight(ctx, c, accntOf(c.arg(0)), textOf(c.arg(2), QStringLiteral("id")).value_or(QString()));
         bills.bookNegativeCopy(c.scope, accntOf(c.arg(0)), c.arg(2));
         return Value(true);
     });

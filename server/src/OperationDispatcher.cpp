@@ -61,20 +61,18 @@ std::optional<OperationDispatcher::Identity> OperationDispatcher::identityOf(con
 }
 
 Value OperationDispatcher::call(const QString& destination, const QString& operation, const std::vector<Value>& args,
-                                const QString& userDtoJson, const Injection* injection)
+                                const Origin& origin, const Injection* injection, std::optional<QString>* issuedSecret)
 {
     const auto it = _entries.find(destination + QLatin1Char('.') + operation);
     const bool gated = it == _entries.end() || it->gate == Gate::Session;
-    CallContext call{args, {}, std::nullopt, userDtoJson};
+    const QString& userDtoJson = origin.userDtoJson;
+    CallContext call{args, {}, std::nullopt, userDtoJson, origin.secret, std::nullopt};
 
     if (injection && injection->kind == Injection::Kind::DropSession) {
         if (const auto identity = identityOf(userDtoJson)) {
             _ctx.db.inTransaction([&] {
-                try {
-                    _ctx.sessions.drop(_ctx.sessions.resolve(identity->userId, identity->hotelId, identity->loginSeconds).id);
-                } catch (const ServiceFault&) {
-                    // Already gone: the call below reports it.
-                }
+                if (const auto s = _ctx.sessions.find(identity->userId, identity->hotelId, identity->loginSeconds))
+                    _ctx.sessions.drop(s->id);
             });
         }
     }
@@ -86,7 +84,7 @@ Value OperationDispatcher::call(const QString& destination, const QString& opera
                 const auto identity = identityOf(userDtoJson);
                 if (!identity)
                     throw ServiceFault::sessionInvalid();
-                call.session = _ctx.sessions.resolve(identity->userId, identity->hotelId, identity->loginSeconds);
+                call.session = _ctx.sessions.resolve(identity->userId, identity->hotelId, identity->loginSeconds, origin.secret);
                 const auto user = _ctx.org.userById(call.session->userId);
                 const auto hotel = _ctx.org.hotelById(call.session->hotelId);
                 if (!user || !hotel)
@@ -115,6 +113,8 @@ Value OperationDispatcher::call(const QString& destination, const QString& opera
         qCWarning(lcDispatch) << destination << operation << "failed:" << e.what();
         throw ServiceFault(QStringLiteral("Server.Processing"), QStringLiteral("服务器内部错误"), QString::fromUtf8(e.what()), false);
     }
+    if (issuedSecret && call.issuedSecret)
+        *issuedSecret = call.issuedSecret;
     return result;
 }
 

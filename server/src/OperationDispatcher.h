@@ -21,6 +21,8 @@ struct CallContext {
     CallScope scope;
     std::optional<Session> session;
     QString userDtoJson;  // the caller's session record as it sent it
+    std::optional<QString> secret;        // the session secret its request carried
+    std::optional<QString> issuedSecret;  // set by a login: the new session's secret for the cookie
 
     Value arg(size_t i) const { return i < args.size() ? args[i] : Value(); }
     // Text of an argument; absent for none, numbers in their shortest form.
@@ -37,11 +39,17 @@ public:
 
     void add(const QString& destination, const QString& operation, Handler handler, Gate gate = Gate::Session);
 
-    // The operation's result; throws ServiceFault. `userDtoJson` is the "userDto" header. An
-    // injected fault fails the call after it ran (undoing it); an injected drop ends the
-    // caller's session first.
-    Value call(const QString& destination, const QString& operation, const std::vector<Value>& args, const QString& userDtoJson,
-               const Injection* injection = nullptr);
+    // What a call brings besides its arguments, and what it leaves for the HTTP answer.
+    struct Origin {
+        QString userDtoJson;            // the "userDto" header
+        std::optional<QString> secret;  // the session cookie
+    };
+    // The operation's result; throws ServiceFault. A gated operation needs the session the
+    // header names and that session's secret. An injected fault fails the call after it ran
+    // (undoing it); an injected drop ends the caller's session first. `issuedSecret` receives
+    // the secret of a session the call started.
+    Value call(const QString& destination, const QString& operation, const std::vector<Value>& args, const Origin& origin,
+               const Injection* injection = nullptr, std::optional<QString>* issuedSecret = nullptr);
 
     // The identity a "userDto" header names: user id, hotel id and login time in seconds.
     struct Identity {

@@ -1,12 +1,12 @@
 #include "ResourceLibrary.h"
 
 #include "PicturePainter.h"
+#include "PrivateFiles.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <zip.h>
 
 namespace catering {
@@ -32,12 +32,7 @@ std::optional<QByteArray> readFile(const QString& path)
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(bytes);
-        f.commit();
-    }
+    PrivateFiles::write(path, bytes);
 }
 
 } // namespace

@@ -75,9 +75,25 @@ CREATE TABLE IF NOT EXISTS session_record (id INTEGER PRIMARY KEY AUTOINCREMENT,
 CREATE TABLE IF NOT EXISTS auth_log (id INTEGER PRIMARY KEY AUTOINCREMENT, at_ms INTEGER NOT NULL, hotel_id TEXT,
     user_code TEXT, asked_by TEXT, auth_code TEXT, granted INTEGER NOT NULL, message TEXT);
 )SQL"));
+    // Columns added after the first stores were made; an older store gains them on its start.
+    addColumn(QStringLiteral("pos_line"), QStringLiteral("client_key"), QStringLiteral("TEXT"));
+    addColumn(QStringLiteral("auth_log"), QStringLiteral("used_for"), QStringLiteral("TEXT"));
+    addColumn(QStringLiteral("session_record"), QStringLiteral("secret_hash"), QStringLiteral("TEXT"));
+    addColumn(QStringLiteral("session_record"), QStringLiteral("seen_ms"), QStringLiteral("INTEGER"));
+    _c.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS pos_line_client_key ON pos_line (accnt, client_key) "
+                              "WHERE client_key IS NOT NULL"));
     // Written on every start: a store that takes no writes (a read-only file or mount) then
     // stops the start, rather than let a server that says it listens refuse every login.
     setMeta(QStringLiteral("schema"), meta(QStringLiteral("schema"), QStringLiteral("1")));
+}
+
+void ServerDatabase::addColumn(const QString& table, const QString& column, const QString& type)
+{
+    // Names come from the fixed calls above, never from a client.
+    for (const auto& row : _c.execute(QStringLiteral("PRAGMA table_info(%1)").arg(table)).rows)
+        if (row.at(1).toString() == column)
+            return;
+    _c.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
 }
 
 bool ServerDatabase::isEmpty()

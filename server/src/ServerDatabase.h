@@ -11,11 +11,15 @@
 //   pos_table          the tables of each outlet
 //   statistics_code    the statistics codes of bills, by outlet list
 //   sales_limit_template / pos_access   the daily sales limits and each business date's counts
-//   pos_master         bills; pos_line their lines (kind 'D' on the bill, 'O' held)
+//   pos_master         bills; pos_line their lines (kind 'D' on the bill, 'O' held; client_key
+//                      names the terminal's cart line a line came from, so a retried hold adds
+//                      it once)
 //   pos_res            reservations
 //   pos_return         the log of returned quantities
-//   session_record     the sessions handed out at login
-//   auth_log           authorisations asked for, granted or not
+//   session_record     the sessions handed out at login, with a hash of each one's secret and
+//                      when it was last used
+//   auth_log           authorisations asked for, granted or not; used_for names the bill a
+//                      granted one was spent on
 #include "platform/sql/Connection.h"
 
 #include <QString>
@@ -48,6 +52,7 @@ public:
 private:
     explicit ServerDatabase(platform::sql::Connection c) : _c(std::move(c)) {}
     void createSchema();
+    void addColumn(const QString& table, const QString& column, const QString& type);
     platform::sql::Connection _c;
 };
 

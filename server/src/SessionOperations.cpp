@@ -75,7 +75,9 @@ Value loginAppById(ServerContext& ctx, CallContext& call)
     auto ws = ctx.org.workStationByMac(hotel->id, mac);
     if (!ws)
         ws = ctx.org.registerWorkStation(hotel->id, mac, textOf(dto, QStringLiteral("computerName")).value_or(QString()));
-    const Session s = ctx.sessions.start(user->id, hotel->id, ws->id, ctx.org.businessDate(hotel->id));
+    const auto started = ctx.sessions.start(user->id, hotel->id, ws->id, ctx.org.businessDate(hotel->id));
+    const Session& s = started.session;
+    call.issuedSecret = started.secret;
     return userDto(ctx, *user, *hotel, *ws, s, grant->loginType, fieldOf(dto, QStringLiteral("loginTimeClient")));
 }
 
@@ -91,7 +93,7 @@ Value resetSession(ServerContext& ctx, CallContext& call)
     const Value bizDate = fieldOf(dto, QStringLiteral("bizDate"));
     if (bizDate.isDate() && bizDate.toDate().toTimeZone(QTimeZone(8 * 3600)).date() != today)
         throw ServiceFault::bizDateChanged();
-    const Session s = ctx.sessions.reinstate(userId, hotelId, login.toDate().toSecsSinceEpoch(), today);
+    const Session s = ctx.sessions.reinstate(userId, hotelId, login.toDate().toSecsSinceEpoch(), call.secret, today);
     const QString cashier = textOf(dto, QStringLiteral("cashier")).value_or(QString());
     if (!cashier.isEmpty())
         ctx.sessions.setCashier(s.id, cashier);
@@ -109,7 +111,7 @@ void SessionOperations::install(OperationDispatcher& d, ServerContext& ctx)
     d.add(sso, QStringLiteral("loginAppById"), [&ctx](CallContext& c) { return loginAppById(ctx, c); }, Gate::NoSession);
     d.add(sso, QStringLiteral("resetSession"), [&ctx](CallContext& c) { return resetSession(ctx, c); }, Gate::NoSession);
     d.add(sso, QStringLiteral("destroySession"), [&ctx](CallContext& c) {
-        ctx.sessions.drop(c.session->id);
+        ctx.sessions.end(c.session->id);
         return Value::null();
     });
 

@@ -417,9 +417,14 @@ std::vector<std::shared_ptr<CondstDto>> methodGroups(int servenType, const Maybe
     SQLHelper g(QStringLiteral("SELECT a.* FROM PosCondst a"));
     inUse(g, QStringLiteral("a"));
     if (byCategory) {
-        // A substring test, as the groups store their categories as one free text.
-        g.appendSql(QStringLiteral(" and (a.sortCode IS NULL or a.sortCode = '' or instr(a.sortCode, ?) > 0)"))
-            .insertValue(sortCode.value_or(QString()));
+        // The groups store their categories as one comma-separated text; a category belongs
+        // when it is one of the elements (category "1" is not in "10,11"), blanks aside. A
+        // dish without a category is offered every group.
+        const QString category = sortCode.value_or(QString()).trimmed();
+        g.appendSql(QStringLiteral(" and (a.sortCode IS NULL or a.sortCode = '' or ? = '' or "
+                                   "instr(',' || replace(a.sortCode, ' ', '') || ',', ',' || ? || ',') > 0)"))
+            .insertValue(category)
+            .insertValue(category);
         g.appendSql(BY_ORDER);
     }
     std::vector<std::shared_ptr<CondstDto>> out;

@@ -32,6 +32,14 @@ Value posOrder(const QString& plu, const QString& name, const QString& price, co
                        {QStringLiteral("dsc"), QStringLiteral("0")}});
 }
 
+// `line` with one field set or replaced.
+Value withField(const Value& line, const char* name, const Value& value)
+{
+    Properties p = propertiesOf(line);
+    setProperty(p, QString::fromLatin1(name), value);
+    return makeRecord(classNameOf(line), p);
+}
+
 class ServerOrdering : public ::testing::Test {
 protected:
     void SetUp() override
@@ -97,6 +105,17 @@ protected:
     {
         return c.call(QStringLiteral("posPluFacade"), QStringLiteral("updateCanclePlu"),
                       {fieldOf(dto, QStringLiteral("posMaster")), table, type, id, info, number});
+    }
+    // A manager's authorisation of `right` for the waiter's next return, as the client asks for
+    // one when its user lacks the right.
+    void authoriseWaiter(const QString& right = QStringLiteral("pos!posOrder!delete"))
+    {
+        const Value manager = makeRecord(entityAlias(QStringLiteral("User")), {{QStringLiteral("hotelGroupId"), QStringLiteral("1")},
+                                                                              {QStringLiteral("hotelId"), QStringLiteral("1")},
+                                                                              {QStringLiteral("code"), QStringLiteral("MANAGER")},
+                                                                              {QStringLiteral("password"), QStringLiteral("manager123")}});
+        const CallReply r = waiter.call(QStringLiteral("posSystemFacade"), QStringLiteral("saveLogAndAuthorization"), {manager, right});
+        ASSERT_EQ(r.result.toString(), QStringLiteral("授权成功")) << r.faultString.toStdString();
     }
     static std::vector<Value> sent(const Value& dto) { return itemsOf(fieldOf(dto, QStringLiteral("list1"))); }
     static std::vector<Value> held(const Value& dto) { return itemsOf(fieldOf(dto, QStringLiteral("list2"))); }
@@ -179,12 +198,16 @@ TEST_F(ServerOrdering, WholeRoadOnTheDemoData)
     EXPECT_EQ(textOr(sent(dto)[4], QStringLiteral("srv")), QStringLiteral("1.24"));
     EXPECT_EQ(soldOf(QStringLiteral("1701")), QStringLiteral("7"));  // sending counts towards the day's limit
 
-    // Hold another cart and a line that is then deleted, with its add-on line.
+    // Hold another cart and a line that is then deleted, with its add-on line. The cart numbers
+    // its lines from 1 again; the terminal's line ids go on.
     ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A01"),
-                       {posOrder(QStringLiteral("1402"), QStringLiteral("酸辣汤"), QStringLiteral("32"), QStringLiteral("1"), QStringLiteral("1")),
-                        posOrder(QStringLiteral("1501"), QStringLiteral("扬州炒饭"), QStringLiteral("38"), QStringLiteral("1"), QStringLiteral("2")),
-                        posOrder(QStringLiteral("1501"), QStringLiteral("加蛋"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("3"),
-                                 QStringLiteral("2"), QStringLiteral("0000000000"), QStringLiteral("CD16"))})
+                       {withField(posOrder(QStringLiteral("1402"), QStringLiteral("酸辣汤"), QStringLiteral("32"), QStringLiteral("1"), QStringLiteral("1")),
+                                  "id", QStringLiteral("6")),
+                        withField(posOrder(QStringLiteral("1501"), QStringLiteral("扬州炒饭"), QStringLiteral("38"), QStringLiteral("1"), QStringLiteral("2")),
+                                  "id", QStringLiteral("7")),
+                        withField(posOrder(QStringLiteral("1501"), QStringLiteral("加蛋"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("3"),
+                                           QStringLiteral("2"), QStringLiteral("0000000000"), QStringLiteral("CD16")),
+                                  "id", QStringLiteral("8"))})
                      .fault);
     dto = bill(waiter, accnt, QStringLiteral("A01"));
     ASSERT_EQ(held(dto).size(), 3u);
@@ -197,6 +220,7 @@ TEST_F(ServerOrdering, WholeRoadOnTheDemoData)
     ASSERT_FALSE(send(waiter, dto, QStringLiteral("A01")).fault);
     dto = bill(waiter, accnt, QStringLiteral("A01"));
     ASSERT_EQ(sent(dto).size(), 6u);
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter());
     const CallReply returned = cancel(waiter, dto, QStringLiteral("A01"), QStringLiteral("0"), textOr(sent(dto)[0], QStringLiteral("id")),
                                       QStringLiteral("[T01]客人不要了"), QStringLiteral("1"));
     ASSERT_FALSE(returned.fault) << returned.faultString.toStdString();
@@ -266,6 +290,7 @@ TEST_F(ServerOrdering, LineFaults)
     EXPECT_EQ(soldOf(QStringLiteral("1605")), QStringLiteral("12"));
 
     // Returns: more than ordered, an unknown line, an unknown kind, and part of a set menu.
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter());
     dto = bill(waiter, accnt, QStringLiteral("A02"));
     ASSERT_FALSE(cancel(waiter, dto, QStringLiteral("A02"), QStringLiteral("1"), textOr(held(dto)[0], QStringLiteral("id")), QString(), QStringLiteral("0")).fault);
     ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A02"),
@@ -418,6 +443,7 @@ TEST_F(ServerOrderingOverMidnight, ReturnAfterMidnightCreditsTheDayTheDishWasSol
     ASSERT_EQ(sold("2026-06-11"), QStringLiteral("10"));  // sold out for the new day
 
     // Both ways of returning: less of the line, and a copy of it with a negative quantity.
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter());
     Value dto = bill(waiter, evening, QStringLiteral("A02"));
     ASSERT_FALSE(cancel(waiter, dto, QStringLiteral("A02"), QStringLiteral("0"), textOr(sent(dto)[0], QStringLiteral("id")),
                         QStringLiteral("[T01]客人不要了"), QStringLiteral("1"))
@@ -433,6 +459,128 @@ TEST_F(ServerOrderingOverMidnight, ReturnAfterMidnightCreditsTheDayTheDishWasSol
     EXPECT_EQ(sold("2026-06-10"), QStringLiteral("7"));
     EXPECT_EQ(sold("2026-06-11"), QStringLiteral("10"));
     EXPECT_EQ(soldOf(QStringLiteral("1701")), QStringLiteral("10"));
+}
+
+// A hold, a send, the bill's read-back or the recompute may act on the server and lose its
+// answer (a time-out, a cut connection); the terminal then holds and sends the same cart again.
+// Whichever answer was lost, each cart line stands on the bill once.
+TEST_F(ServerOrdering, RetriedHoldAndSendAfterALostAnswerLeaveEachLineOnce)
+{
+    const std::vector<Value> cart = {
+        posOrder(QStringLiteral("1201"), QStringLiteral("宫保鸡丁"), QStringLiteral("58"), QStringLiteral("2"), QStringLiteral("1"),
+                 QStringLiteral("0"), QStringLiteral("0000000000"), QStringLiteral("CD16,")),
+        posOrder(QStringLiteral("1201"), QStringLiteral("加蛋"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"),
+                 QStringLiteral("1"), QStringLiteral("0000000000"), QStringLiteral("CD16")),
+        posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("1"), QStringLiteral("3"))};
+    const char* steps[] = {"hold", "send", "read back", "recompute"};
+    const QString tables[] = {QStringLiteral("A01"), QStringLiteral("A02"), QStringLiteral("A04"), QStringLiteral("A06")};
+    for (int lostAfter = 0; lostAfter < 4; ++lostAfter) {
+        SCOPED_TRACE(steps[lostAfter]);
+        const QString table = tables[lostAfter];
+        const QString accnt = openOk(waiter, table);
+        const QString soldBefore = soldOf(QStringLiteral("1701"));
+        auto road = [&](int last) {
+            for (int step = 0; step <= last; ++step) {
+                CallReply r;
+                if (step == 0)
+                    r = cache(waiter, accnt, table, cart);
+                else if (step == 1)
+                    r = send(waiter, bill(waiter, accnt, table), table);
+                else if (step == 2)
+                    r = waiter.call(QStringLiteral("posMasterFacade"), QStringLiteral("getPosMasterDtoByAccnt"), {accnt, table, QStringLiteral("I")});
+                else
+                    r = recompute(waiter, accnt);
+                ASSERT_FALSE(r.fault) << steps[step] << ": " << r.faultString.toStdString();
+            }
+        };
+        road(lostAfter);  // the server acted; the terminal never heard
+        road(3);          // so it holds and sends the same cart again
+        road(3);          // and once more, for a second lost answer
+        const Value dto = bill(waiter, accnt, table);
+        ASSERT_EQ(sent(dto).size(), 3u);
+        EXPECT_TRUE(held(dto).empty());
+        EXPECT_EQ(textOr(sent(dto)[1], QStringLiteral("anumber")), textOr(sent(dto)[0], QStringLiteral("tnumber")));
+        EXPECT_EQ(master(dto, "amount"), QStringLiteral("247.00"));  // 2 x 58 + 3 + 128
+        EXPECT_EQ(soldOf(QStringLiteral("1701")).toInt(), soldBefore.toInt() + 1);
+    }
+
+    // Lines of a later cart are new lines: their ids are new, or, from a terminal that starts its
+    // ids again with each cart, the moment they were put in the cart is.
+    const QString accnt = openOk(waiter, QStringLiteral("A08"));
+    ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A08"), cart).fault);
+    Value later = posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("1"), QStringLiteral("3"));
+    Value stamped = posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("1"), QStringLiteral("1"));
+    later = withField(later, "id", QStringLiteral("4"));
+    stamped = withField(stamped, "logdate", HotelTime::now());
+    ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A08"), {later, stamped}).fault);
+    ASSERT_FALSE(cache(waiter, accnt, QStringLiteral("A08"), {later, stamped}).fault);
+    EXPECT_EQ(held(bill(waiter, accnt, QStringLiteral("A08"))).size(), 5u);
+}
+
+// The server checks what the client checks: a return needs the user's right, or a manager's
+// authorisation asked for moments before, spent on that bill; a wine needs the wine right.
+TEST_F(ServerOrdering, ReturnNeedsTheRightOrAManagersAuthorisationForThatBill)
+{
+    const QString accnt = openOk(waiter, QStringLiteral("A01"));
+    const QString other = openOk(waiter, QStringLiteral("A02"));
+    for (const QString& a : {accnt, other}) {
+        const QString table = a == accnt ? QStringLiteral("A01") : QStringLiteral("A02");
+        ASSERT_FALSE(cache(waiter, a, table,
+                           {posOrder(QStringLiteral("1701"), QStringLiteral("北京烤鸭"), QStringLiteral("128"), QStringLiteral("2"), QStringLiteral("1")),
+                            posOrder(QStringLiteral("3104"), QStringLiteral("青岛啤酒"), QStringLiteral("28"), QStringLiteral("2"), QStringLiteral("2"),
+                                     QStringLiteral("0"), QStringLiteral("0000000000"), QString(), QStringLiteral("00000000000000100"))})
+                         .fault);
+        ASSERT_FALSE(send(waiter, bill(waiter, a, table), table).fault);
+    }
+    auto returnOne = [&](const QString& a, const QString& table, int line) {
+        const Value dto = bill(waiter, a, table);
+        return cancel(waiter, dto, table, QStringLiteral("0"), textOr(sent(dto)[size_t(line)], QStringLiteral("id")), QStringLiteral("[T01]"),
+                      QStringLiteral("1"));
+    };
+    auto numbers = [&](const QString& a, const QString& table) {
+        QStringList out;
+        for (const Value& l : sent(bill(waiter, a, table)))
+            out << textOr(l, QStringLiteral("number"));
+        return out;
+    };
+
+    const CallReply refused = returnOne(accnt, QStringLiteral("A01"), 0);
+    EXPECT_TRUE(refused.fault);
+    EXPECT_TRUE(refused.faultString.contains(QStringLiteral("没有权限"))) << refused.faultString.toStdString();
+    EXPECT_EQ(numbers(accnt, QStringLiteral("A01")), QStringList({QStringLiteral("2"), QStringLiteral("2")}));
+
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter());
+    EXPECT_TRUE(returnOne(accnt, QStringLiteral("A01"), 1).fault);   // a wine needs the wine right
+    EXPECT_FALSE(returnOne(accnt, QStringLiteral("A01"), 0).fault);  // the dish goes back
+    EXPECT_FALSE(returnOne(accnt, QStringLiteral("A01"), 0).fault);  // and again, on the same bill
+    EXPECT_TRUE(returnOne(other, QStringLiteral("A02"), 0).fault);   // but not on another bill
+    ASSERT_NO_FATAL_FAILURE(authoriseWaiter(QStringLiteral("pos!posOrder!wineDelete")));
+    EXPECT_FALSE(returnOne(accnt, QStringLiteral("A01"), 1).fault);
+    EXPECT_EQ(numbers(accnt, QStringLiteral("A01")), QStringList({QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_EQ(numbers(other, QStringLiteral("A02")), QStringList({QStringLiteral("2"), QStringLiteral("2")}));
+
+    // A manager holds both rights himself.
+    AmfClient manager(fx);
+    ASSERT_FALSE(manager.login(QStringLiteral("MANAGER"), QStringLiteral("manager123"), QStringLiteral("AA-BB-CC-00-00-09")).fault);
+    const Value dto = bill(manager, other, QStringLiteral("A02"));
+    EXPECT_FALSE(cancel(manager, dto, QStringLiteral("A02"), QStringLiteral("0"), textOr(sent(dto)[1], QStringLiteral("id")), QStringLiteral("[T01]"),
+                        QStringLiteral("1"))
+                     .fault);
+}
+
+TEST_F(ServerOrdering, BillIsOpenedInTheSessionUsersNameWhateverTheRecordSays)
+{
+    const Value bill = makeRecord(entityAlias(QStringLiteral("PosMaster")),
+                                  {{QStringLiteral("hotelGroupId"), QStringLiteral("1")}, {QStringLiteral("hotelId"), QStringLiteral("1")},
+                                   {QStringLiteral("pccode"), QStringLiteral("10")}, {QStringLiteral("tableno"), QStringLiteral("A01")},
+                                   {QStringLiteral("gsts"), QStringLiteral("2")}, {QStringLiteral("createUser"), QStringLiteral("MANAGER")}});
+    const CallReply r = waiter.call(QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"), {bill, QStringLiteral("1")});
+    ASSERT_FALSE(r.fault) << r.faultString.toStdString();
+    const QString accnt = r.result.toString().section(QLatin1Char(','), 0, 0);
+    const auto row = fx.server().database().exec(QStringLiteral("SELECT create_user FROM pos_master WHERE accnt = ?"), {accnt});
+    EXPECT_EQ(row.rows.at(0).at(0).toString(), QStringLiteral("WAITER"));
+    const CallReply read = waiter.call(QStringLiteral("posMasterFacade"), QStringLiteral("getPosMaterByAccnt"), {accnt});
+    EXPECT_EQ(textOr(read.result, QStringLiteral("createUser")), QStringLiteral("WAITER"));
 }
 
 TEST_F(ServerOrdering, TwoTerminalsOnOneTableStayConsistent)

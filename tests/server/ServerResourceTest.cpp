@@ -108,7 +108,7 @@ TEST(ServerFaultSwitch, DelayHoldsTheAnswerWhileTheServerKeepsServing)
 }
 
 // One remoting call as raw HTTP, for tests that need the connection in their hands.
-QByteArray remotingRequest(const QString& operation, const QString& messageId, const QString& userDtoJson)
+QByteArray remotingRequest(const QString& operation, const QString& messageId, const QString& userDtoJson, const QByteArray& cookie)
 {
     platform::amf::AmfPacket packet;
     const Value message = Value::object(
@@ -121,8 +121,8 @@ QByteArray remotingRequest(const QString& operation, const QString& messageId, c
         platform::amf::AmfClassNames::RemotingMessage);
     packet.bodies.push_back({QStringLiteral("null"), QStringLiteral("/1"), Value::array({message})});
     const QByteArray body = *packet.encode();
-    return "POST /pos/messagebroker/amf HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\nContent-Length: "
-           + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "POST /pos/messagebroker/amf HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\nCookie: " + cookie
+           + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 // A logged-in client whose next getPosPccode is answered 5 s late, and a raw connection to
@@ -153,7 +153,7 @@ TEST(ServerFaultSwitch, DelayedAnswerToAClientThatHungUpIsDropped)
     DelayedCall d;
     ASSERT_NO_FATAL_FAILURE(d.setUp());
     auto& [clock, fx, client, socket] = d;
-    socket.write(remotingRequest(QStringLiteral("getPosPccode"), QStringLiteral("M-1"), client.userDtoJson()));
+    socket.write(remotingRequest(QStringLiteral("getPosPccode"), QStringLiteral("M-1"), client.userDtoJson(), client.sessionCookie()));
     const int before = platform::core::Scheduler::instance().pendingCount();
     ASSERT_TRUE(waitUntil([&] { return platform::core::Scheduler::instance().pendingCount() > before; }));
     socket.abort();
@@ -174,8 +174,8 @@ TEST(ServerFaultSwitch, DelayedAnswerIsNotOvertakenOnItsConnection)
     ASSERT_NO_FATAL_FAILURE(d.setUp());
     auto& [clock, fx, client, socket] = d;
     const int before = platform::core::Scheduler::instance().pendingCount();
-    socket.write(remotingRequest(QStringLiteral("getPosPccode"), QStringLiteral("M-SLOW"), client.userDtoJson())
-                 + remotingRequest(QStringLiteral("getCashierData"), QStringLiteral("M-QUICK"), client.userDtoJson()));
+    socket.write(remotingRequest(QStringLiteral("getPosPccode"), QStringLiteral("M-SLOW"), client.userDtoJson(), client.sessionCookie())
+                 + remotingRequest(QStringLiteral("getCashierData"), QStringLiteral("M-QUICK"), client.userDtoJson(), client.sessionCookie()));
     ASSERT_TRUE(waitUntil([&] { return platform::core::Scheduler::instance().pendingCount() > before; }));
     // The quick call is answered on another connection meanwhile, so the server has read it too.
     EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getCashierData")).fault);

@@ -5,11 +5,14 @@
 #include "HotelTime.h"
 #include "Organisation.h"
 #include "ServerDatabase.h"
+#include "SessionRegistry.h"
 
 #include "platform/core/Clock.h"
 #include "support/ProcessTimeZone.h"
 #include "support/QtPrint.h"
 
+#include <QNetworkCookie>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace catering;
@@ -138,8 +141,6 @@ TEST_F(ServerSession, CallsWithoutAKnownSessionAreInvalid)
 
     ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
     // A record naming a login time the server never handed out.
-    AmfClient other(fx);
-    other.setUserDto(client.userDto());
     const CallReply fake = [&] {
         AmfClient c(fx);
         c.setUserDto(Value::object({{QStringLiteral("user"), fieldOf(client.userDto(), QStringLiteral("user"))},
@@ -148,7 +149,99 @@ TEST_F(ServerSession, CallsWithoutAKnownSessionAreInvalid)
         return c.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode"));
     }();
     EXPECT_EQ(fake.faultDetail, QStringLiteral("SESSION_INVALID"));
-    EXPECT_FALSE(other.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).fault);
+    EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).fault);
+}
+
+// The header names a session by user, hotel and login second, all of which can be guessed or
+// read off a screen. Only the terminal that logged in holds the session's secret cookie.
+TEST_F(ServerSession, SessionHeaderWithoutItsSecretCookieIsRefused)
+{
+    ASSERT_FALSE(client.login(QStringLiteral("MANAGER"), QStringLiteral("manager123")).fault);
+    ASSERT_EQ(client.channelSet()->cookies().size(), 1);
+    const QNetworkCookie cookie = client.channelSet()->cookies()[0];
+    EXPECT_EQ(cookie.name(), QByteArray("catering-session"));
+    EXPECT_TRUE(cookie.isHttpOnly());
+    EXPECT_EQ(cookie.path(), QStringLiteral("/pos/messagebroker"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(QString::fromLatin1(cookie.value())).hasMatch());
+    const auto stored = fx.server().database().exec(QStringLiteral("SELECT secret_hash FROM session_record"));
+    for (const auto& row : stored.rows)
+        EXPECT_NE(row.at(0).toString(), QString::fromLatin1(cookie.value()));  // only its hash is kept
+
+    struct Case {
+        const char* name;
+        QByteArray cookie;  // empty: none sent
+    } cases[] = {{"no cookie", {}},
+                 {"a guessed secret", "catering-session=" + QByteArray(64, 'a')},
+                 {"a cut secret", "catering-session=" + cookie.value().left(32)},
+                 {"another session's", {}}};
+    AmfClient other(fx);
+    ASSERT_FALSE(other.login(QStringLiteral("WAITER"), QStringLiteral("waiter123"), QStringLiteral("AA-BB-CC-00-00-05")).fault);
+    cases[3].cookie = other.sessionCookie();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AmfClient guesser(fx);
+        guesser.setUserDto(client.userDto());  // the manager's header, word for word
+        if (!c.cookie.isEmpty()) {
+            QNetworkCookie forged = QNetworkCookie::parseCookies(c.cookie).value(0);
+            forged.setDomain(QStringLiteral("127.0.0.1"));
+            forged.setPath(QStringLiteral("/pos/messagebroker"));
+            ASSERT_TRUE(guesser.cookieStore()->insertCookie(forged));
+        }
+        const CallReply r = guesser.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode"));
+        EXPECT_TRUE(r.fault);
+        EXPECT_EQ(r.faultDetail, QStringLiteral("SESSION_INVALID"));
+    }
+    EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).fault);
+}
+
+// A resetSession record for the session `client` holds; without its business date, the server
+// does not compare that.
+Value resetRecord(const AmfClient& client, bool withBizDate = true)
+{
+    const Value dto = client.userDto();
+    Properties p{{QStringLiteral("userId"), textOr(fieldOf(dto, QStringLiteral("user")), QStringLiteral("id"))},
+                 {QStringLiteral("hotelId"), textOr(fieldOf(dto, QStringLiteral("hotel")), QStringLiteral("id"))},
+                 {QStringLiteral("loginTimeAppserver"), fieldOf(dto, QStringLiteral("loginTimeAppServer"))}};
+    if (withBizDate)
+        p.emplace_back(QStringLiteral("bizDate"), fieldOf(dto, QStringLiteral("bizDate")));
+    return makeRecord(dtoAlias(QStringLiteral("SessionDto")), p);
+}
+
+TEST_F(ServerSession, SessionEndedByItsTerminalNeverComesBack)
+{
+    ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+    ASSERT_FALSE(client.call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("destroySession"), {client.userDto()}).fault);
+    EXPECT_EQ(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).faultDetail, QStringLiteral("SESSION_INVALID"));
+    // Neither with its secret nor without it (a stranger who read the header off the screen).
+    AmfClient stranger(fx);
+    stranger.setUserDto(client.userDto());
+    for (AmfClient* c : {&client, &stranger}) {
+        const CallReply reset = c->call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("resetSession"), {resetRecord(client)});
+        EXPECT_TRUE(reset.fault);
+        EXPECT_EQ(reset.faultDetail, QStringLiteral("SESSION_INVALID"));
+    }
+    EXPECT_EQ(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).faultDetail, QStringLiteral("SESSION_INVALID"));
+}
+
+TEST(ServerSessionIdle, SessionUnusedForTheIdleTimeIsOverAndUseKeepsItGoing)
+{
+    // Just after midnight, so that the business day lasts through the session's use.
+    platform::core::FakeClock clock(QDateTime(QDate(2026, 6, 10), QTime(0, 10), QTimeZone(8 * 3600)).toMSecsSinceEpoch());
+    ServerFixture fx;
+    AmfClient client(fx);
+    ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+    const qint64 idle = SessionRegistry::kDefaultIdleMs;
+    for (int i = 0; i < 2; ++i) {  // used every 11 hours: goes on for 22 hours
+        clock.advance(idle - 3600 * 1000);
+        const CallReply r = client.call(QStringLiteral("posTableFacade"), QStringLiteral("getCashierData"));
+        ASSERT_FALSE(r.fault) << i << " " << r.faultCode.toStdString() << " " << r.faultDetail.toStdString();
+    }
+    clock.advance(idle + 1000);
+    EXPECT_EQ(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getCashierData")).faultDetail, QStringLiteral("SESSION_INVALID"));
+    EXPECT_EQ(client.call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("resetSession"), {resetRecord(client, false)}).faultDetail,
+              QStringLiteral("SESSION_INVALID"));
+    ASSERT_FALSE(client.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+    EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getCashierData")).fault);
 }
 
 TEST(ServerSessionClock, SessionLoggedInInAnHourTheMachinesZoneSkipsIsKnown)
@@ -204,6 +297,11 @@ TEST_F(ServerSession, DroppedSessionComesBackWithResetSession)
                                       {QStringLiteral("loginTimeAppserver"), fieldOf(dto, QStringLiteral("loginTimeAppServer"))},
                                       {QStringLiteral("bizDate"), fieldOf(dto, QStringLiteral("bizDate"))},
                                       {QStringLiteral("cashier"), QStringLiteral("1")}});
+    // Only the terminal with the session's secret brings it back.
+    AmfClient stranger(fx);
+    stranger.setUserDto(client.userDto());
+    EXPECT_EQ(stranger.call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("resetSession"), {session}).faultDetail,
+              QStringLiteral("SESSION_INVALID"));
     const CallReply reset = client.call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("resetSession"), {session});
     ASSERT_FALSE(reset.fault) << reset.faultDetail.toStdString();
     EXPECT_FALSE(client.call(QStringLiteral("posTableFacade"), QStringLiteral("getPosPccode")).fault);

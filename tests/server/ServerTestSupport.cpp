@@ -1,6 +1,7 @@
 #include "ServerTestSupport.h"
 
 #include "HotelTime.h"
+#include "SessionRegistry.h"
 
 #include "platform/amf/Amf3Decoder.h"
 #include "platform/amf/AmfClassNames.h"
@@ -21,13 +22,21 @@ namespace catering::test {
 using platform::amf::AmfPacket;
 
 ServerFixture::ServerFixture(bool faultInjection, const QString& demoFile)
+    : ServerFixture(Adjust{[&](CateringServer::Config& config) {
+          config.demoDataFile = demoFile;
+          config.faultInjection = faultInjection;
+      }})
+{
+}
+
+ServerFixture::ServerFixture(const Adjust& adjust)
 {
     CateringServer::Config config;
     config.dataDirectory = _dir.path();
-    config.demoDataFile = demoFile;
-    config.faultInjection = faultInjection;
+    config.faultInjection = true;
     config.hashCost = PasswordHasher::Cost::Minimum;
     config.drawPicturesAtStart = false;
+    adjust.change(config);
     _server = std::make_unique<CateringServer>(config);
     _server->listen(QHostAddress::LocalHost, 0);
 }
@@ -117,7 +126,8 @@ HttpReply AmfClient::postPacket(const QByteArray& bytes)
 AmfClient::AmfClient(ServerFixture& fixture, const QString& context) : _fx(fixture), _context(context)
 {
     _channels = platform::remoting::ChannelSet::create(
-        {platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), _fx.baseUrl() + _context + QStringLiteral("/messagebroker/amf"))});
+        {platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), _fx.baseUrl() + _context + QStringLiteral("/messagebroker/amf"))},
+        _cookies);
 }
 
 static CallReply readReply(const HttpReply& http)
@@ -211,9 +221,20 @@ CallReply AmfClient::login(const QString& user, const QString& password, const Q
                             {QStringLiteral("clientType"), QStringLiteral("VELTRA")},
                             {QStringLiteral("loginTimeClient"), HotelTime::now()}});
     CallReply r = call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("loginAppById"), {dto, QStringLiteral("1")});
-    if (!r.fault)
+    if (!r.fault) {
         setUserDto(r.result);
+        for (const QNetworkCookie& c : _channels->cookies())
+            platform::remoting::ChannelSet::runCookies()->insertCookie(c);
+    }
     return r;
+}
+
+QByteArray AmfClient::sessionCookie() const
+{
+    for (const QNetworkCookie& c : _channels->cookies())
+        if (c.name() == SessionRegistry::cookieName())
+            return c.toRawForm(QNetworkCookie::NameAndValueOnly);
+    return {};
 }
 
 } // namespace catering::test

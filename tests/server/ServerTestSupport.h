@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,11 @@ struct HttpReply {
 class ServerFixture {
 public:
     explicit ServerFixture(bool faultInjection = true, const QString& demoFile = QString());
+    // A server whose configuration `adjust` changes first (limits, idle times).
+    struct Adjust {
+        std::function<void(CateringServer::Config&)> change;
+    };
+    explicit ServerFixture(const Adjust& adjust);
     ~ServerFixture();
 
     CateringServer& server() { return *_server; }
@@ -55,7 +61,10 @@ struct CallReply {
 
 // Calls through the project's remoting client: one channel set per client (it pings the
 // server before its first call), one remote object per call carrying the session record in
-// the "userDto" header and as its user info, as the client's remoting core does.
+// the "userDto" header and as its user info, as the client's remoting core does. Each client
+// is its own terminal with cookies of its own; a login also leaves its session cookie in the
+// run's store, so the application's own services, which use that store, call as the client
+// that logged in last.
 class AmfClient {
 public:
     AmfClient(ServerFixture& fixture, const QString& context = QStringLiteral("pos"));
@@ -63,6 +72,9 @@ public:
     // A raw client ping, outside the channel set: the server's acknowledgement.
     Value ping();
     std::shared_ptr<platform::remoting::ChannelSet> channelSet() const { return _channels; }
+    // The session cookie the login set, as a request's "Cookie" header value; empty before.
+    QByteArray sessionCookie() const;
+    std::shared_ptr<platform::remoting::CookieStore> cookieStore() const { return _cookies; }
     CallReply call(const QString& destination, const QString& operation, std::vector<Value> args = {});
 
     // The central login and the application login; the session record is kept for later calls.
@@ -80,6 +92,7 @@ public:
 private:
     ServerFixture& _fx;
     QString _context;
+    std::shared_ptr<platform::remoting::CookieStore> _cookies = std::make_shared<platform::remoting::CookieStore>();
     std::shared_ptr<platform::remoting::ChannelSet> _channels;
     Value _userDto;
     QString _userDtoJson;

@@ -33,10 +33,22 @@ using core::Value;
 
 namespace {
 
-// A cookie jar whose contents can be read back (QNetworkCookieJar keeps allCookies protected).
-class SessionCookieJar final : public QNetworkCookieJar {
+// The network manager's jar: owned by the manager, it keeps nothing itself and reads and
+// writes the set's store, which outlives the manager and may be shared with other sets.
+class StoreJar final : public QNetworkCookieJar {
 public:
-    QList<QNetworkCookie> cookies() const { return allCookies(); }
+    explicit StoreJar(std::shared_ptr<CookieStore> store) : _store(std::move(store)) {}
+    QList<QNetworkCookie> cookiesForUrl(const QUrl& url) const override { return _store->cookiesForUrl(url); }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>& cookies, const QUrl& url) override
+    {
+        return _store->setCookiesFromUrl(cookies, url);
+    }
+    bool insertCookie(const QNetworkCookie& cookie) override { return _store->insertCookie(cookie); }
+    bool updateCookie(const QNetworkCookie& cookie) override { return _store->updateCookie(cookie); }
+    bool deleteCookie(const QNetworkCookie& cookie) override { return _store->deleteCookie(cookie); }
+
+private:
+    std::shared_ptr<CookieStore> _store;
 };
 
 const QString DSId = QStringLiteral("DSId");
@@ -91,7 +103,7 @@ struct ChannelSet::Impl {
     std::weak_ptr<ChannelSet> self;
     std::vector<AmfChannel> channels;
     std::unique_ptr<QNetworkAccessManager> network;
-    SessionCookieJar* jar = nullptr;  // owned by `network`
+    std::shared_ptr<CookieStore> cookies;
     State state = State::Disconnected;
     core::MaybeText clientId;
     std::deque<std::shared_ptr<Pending>> waiting;  // for the connection, in call order
@@ -115,8 +127,7 @@ struct ChannelSet::Impl {
     {
         if (!network) {
             network = std::make_unique<QNetworkAccessManager>();
-            jar = new SessionCookieJar;
-            network->setCookieJar(jar);  // the manager owns the jar
+            network->setCookieJar(new StoreJar(cookies));  // the manager owns the jar
         }
         return *network;
     }
@@ -165,12 +176,19 @@ ChannelSet::~ChannelSet()
     Scheduler::instance().cancel(_d->pingIdleTask);
 }
 
-std::shared_ptr<ChannelSet> ChannelSet::create(std::vector<AmfChannel> channels)
+std::shared_ptr<ChannelSet> ChannelSet::create(std::vector<AmfChannel> channels, std::shared_ptr<CookieStore> cookies)
 {
     std::shared_ptr<ChannelSet> set(new ChannelSet());
     set->_d->self = set;
     set->_d->channels = std::move(channels);
+    set->_d->cookies = cookies ? std::move(cookies) : runCookies();
     return set;
+}
+
+std::shared_ptr<CookieStore> ChannelSet::runCookies()
+{
+    static const std::shared_ptr<CookieStore> store = std::make_shared<CookieStore>();
+    return store;
 }
 
 void ChannelSet::addChannel(const AmfChannel& channel) { _d->channels.push_back(channel); }
@@ -178,7 +196,7 @@ const std::vector<AmfChannel>& ChannelSet::channels() const { return _d->channel
 const AmfChannel* ChannelSet::currentChannel() const { return _d->channel(); }
 bool ChannelSet::connected() const { return _d->state == Impl::State::Connected; }
 core::MaybeText ChannelSet::clientId() const { return _d->clientId; }
-QList<QNetworkCookie> ChannelSet::cookies() const { return _d->jar ? _d->jar->cookies() : QList<QNetworkCookie>(); }
+QList<QNetworkCookie> ChannelSet::cookies() const { return _d->cookies->all(); }
 int ChannelSet::pendingCount() const { return int(_d->waiting.size() + _d->inFlight.size()); }
 void ChannelSet::disconnectAll() { _d->disconnectAll(); }
 

@@ -1,7 +1,12 @@
 #pragma once
 // A set of AMF channels shared by remote objects, with what the server gave this client: the
-// session cookie (in the set's own cookie jar) and the client id it assigned ("DSId"). The
-// first channel with an address carries the traffic.
+// session cookie and the client id it assigned ("DSId"). The first channel with an address
+// carries the traffic.
+//
+// Cookies live in a CookieStore. Unless a set is given one of its own, every set of the run
+// shares one store, so a set made anew (after a failed login, a recovery) still sends the
+// session cookie the server set at the login; a test that plays several terminals in one
+// process gives each its own store.
 //
 // The first call on a set pings the server (a CommandMessage, client ping) and waits for the
 // acknowledgement; calls made meanwhile wait in order and go out once it comes. Each call then
@@ -19,6 +24,7 @@
 
 #include <QList>
 #include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <memory>
 #include <vector>
 
@@ -27,9 +33,19 @@ namespace platform::remoting {
 class RemoteObject;
 struct AsyncToken;
 
+// Cookies the server set, by host and path, kept in memory for the run (never written out).
+class CookieStore final : public QNetworkCookieJar {
+public:
+    QList<QNetworkCookie> all() const { return allCookies(); }
+    void clear() { setAllCookies({}); }
+};
+
 class ChannelSet : public std::enable_shared_from_this<ChannelSet> {
 public:
-    static std::shared_ptr<ChannelSet> create(std::vector<AmfChannel> channels = {});
+    // `cookies` none: the run's shared store.
+    static std::shared_ptr<ChannelSet> create(std::vector<AmfChannel> channels = {}, std::shared_ptr<CookieStore> cookies = {});
+    // The store every set shares unless given its own.
+    static std::shared_ptr<CookieStore> runCookies();
     ~ChannelSet();
     ChannelSet(const ChannelSet&) = delete;
     ChannelSet& operator=(const ChannelSet&) = delete;

@@ -30,7 +30,11 @@ protected:
     std::vector<remoting::ResultEvent> results;
     std::vector<remoting::FaultEvent> faults;
 
-    ~RemoteObjectTest() override { core::Scheduler::instance().clear(); }
+    ~RemoteObjectTest() override
+    {
+        core::Scheduler::instance().clear();
+        remoting::ChannelSet::runCookies()->clear();
+    }
 
     std::shared_ptr<remoting::RemoteObject> object(const QUrl& url, const QString& destination = QStringLiteral("posTableFacade"), qint64 idleMs = 0)
     {
@@ -358,6 +362,43 @@ TEST_F(RemoteObjectTest, CallWithoutAChannelFailsFromTheEventLoop)
     EXPECT_TRUE(faults.empty());  // never from inside call()
     ASSERT_TRUE(settled(1));
     EXPECT_EQ(faults[0].faultCode, remoting::FaultCodes::MessageSend);
+}
+
+// The session cookie the server sets at the login is sent for the rest of the run: after a
+// disconnect, and by a channel set made anew after a recovery; a set given its own store (a
+// second terminal played by a test) keeps its cookies apart.
+TEST_F(RemoteObjectTest, SessionCookieIsKeptForTheRunAcrossNewChannelSets)
+{
+    AmfTestEndpoint server([](const AmfTestEndpoint::Request& r) {
+        if (r.isPing())
+            return AmfTestEndpoint::pingAck(r);
+        auto reply = AmfTestEndpoint::result(r, Value(true));
+        if (r.operation() == QLatin1String("login"))
+            reply = reply.header("Set-Cookie", "catering-session-7=0123abcd; Path=/; HttpOnly");
+        return reply;
+    });
+    auto cookieOf = [&](int request) { return server.requests()[size_t(request)].header("cookie"); };
+    auto first = object(server.url());
+    first->call(QStringLiteral("login"));
+    ASSERT_TRUE(settled(1));
+    ASSERT_EQ(first->channelSet()->cookies().size(), 1);
+    EXPECT_TRUE(first->channelSet()->cookies()[0].isHttpOnly());
+    first->channelSet()->disconnectAll();
+    first->call(QStringLiteral("afterDisconnect"));
+    ASSERT_TRUE(settled(2));
+    EXPECT_EQ(cookieOf(3), QByteArray("catering-session-7=0123abcd"));  // request 2 was the new ping
+
+    auto renewed = object(server.url());
+    renewed->call(QStringLiteral("afterRecovery"));
+    ASSERT_TRUE(settled(3));
+    EXPECT_EQ(cookieOf(5), QByteArray("catering-session-7=0123abcd"));
+
+    auto own = objectOn(remoting::ChannelSet::create({remoting::AmfChannel::plain(QStringLiteral("my-amf"), server.url().toString())},
+                                                     std::make_shared<remoting::CookieStore>()));
+    own->call(QStringLiteral("otherTerminal"));
+    ASSERT_TRUE(settled(4));
+    EXPECT_TRUE(cookieOf(7).isEmpty()) << cookieOf(7).toStdString();
+    EXPECT_TRUE(own->channelSet()->cookies().isEmpty());
 }
 
 TEST_F(RemoteObjectTest, IdleConnectionAndDisconnectFailCallsInFlight)
