@@ -5,6 +5,8 @@
 #include "view/setting/ToggleSwitchForAddress.h"
 #include "view/setting/ToggleSwitchForApp.h"
 
+#include "app/AppDataManager.h"
+#include "app/AppViewMananger.h"
 #include "app/PexoLog.h"
 #include "app/PexoMail.h"
 #include "component/AlertForError.h"
@@ -16,6 +18,7 @@
 #include "localdb/LocalDataHooks.h"
 #include "localdb/LocalPlu.h"
 #include "ui/component/Button.h"
+#include "ui/component/Image.h"
 #include "ui/component/List.h"
 #include "ui/component/ViewNavigator.h"
 #include "ui/manager/PopUpManager.h"
@@ -55,9 +58,13 @@ protected:
     {
         AppScreenFixture::SetUp();
         localdb::LocalDataHooks::install();
+        app::AppDataManager::resetForTests();
         makeRoot();
         root->setBackgroundColor(0x3A4A5A);
         root->setBackgroundAlpha(1);
+        background = std::make_shared<pexo::component::Image>();
+        root->addChild(background);
+        app::AppViewMananger::backgroundImage.reset(background.get());
         navigator = std::make_shared<pexo::component::ViewNavigator>();
         navigator->setWidth(stage().stageWidth());
         navigator->setHeight(stage().stageHeight());
@@ -70,9 +77,9 @@ protected:
     }
     void TearDown() override
     {
-        LinkSettingView::applyTheme = nullptr;
-        LinkSettingView::applyOwnPicture = nullptr;
         LinkSettingView::chooseBackgroundFile = nullptr;
+        app::AppViewMananger::backgroundImage.reset();
+        app::AppDataManager::resetForTests();
         app::PexoMail::cancel();
         AppScreenFixture::TearDown();
     }
@@ -118,6 +125,7 @@ protected:
 
     std::shared_ptr<pexo::component::ViewNavigator> navigator;
     std::shared_ptr<LinkSettingView> view;
+    std::shared_ptr<pexo::component::Image> background;
 };
 
 const Shown kRestart{QStringLiteral("ok"), LinkSettingView::RESTART, QString()};
@@ -182,9 +190,12 @@ TEST_F(LinkSettingViewTest, GridAndFontScaleRows)
 
 TEST_F(LinkSettingViewTest, SwitchesStoreOnlyOnConfirm)
 {
+    // The run's switches, as the start-up read them.
     EncryptedLocalStoreUtil::setItem(QStringLiteral("assetsAutoUpdate"), QStringLiteral("1"));
-    EncryptedLocalStoreUtil::setItem(QStringLiteral("useEnglishLanguage"), QStringLiteral("0"));
-    EncryptedLocalStoreUtil::setItem(QStringLiteral("useLevelMenu"), QStringLiteral("1"));
+    auto& data = app::AppDataManager::getInstance();
+    data.assetsAutoUpdaet = false;
+    data.useEnglishLanguage = false;
+    data.useLevelMenu = true;
     view->initData();
     advanceFrames(2);
     EXPECT_FALSE(view->autoUpdateRow->selected());
@@ -335,7 +346,7 @@ TEST_F(LinkSettingViewTest, CacheRebuildAsksFirstWhenTheCartHoldsDishes)
     EXPECT_EQ(localdb::LocalPlu::list()->length(), 0) << "the cart goes with its table";
 }
 
-TEST_F(LinkSettingViewTest, ThemeTileAndOwnPictureReachTheShell)
+TEST_F(LinkSettingViewTest, ThemeTileOrOwnPictureBecomesTheBackground)
 {
     // The installed theme pictures, so the tiles have something to show.
     Files::createDirectory(QDir(storage->appPath()).filePath(QStringLiteral("assets")));
@@ -345,8 +356,8 @@ TEST_F(LinkSettingViewTest, ThemeTileAndOwnPictureReachTheShell)
         img.save(QDir(storage->appPath()).filePath(QStringLiteral("assets/theme%1icon.png").arg(i)));
         img.save(QDir(storage->appPath()).filePath(QStringLiteral("assets/theme%1.png").arg(i)));
     }
-    std::vector<LinkSettingView::Theme> applied;
-    LinkSettingView::applyTheme = [&](const LinkSettingView::Theme& t) { applied.push_back(t); };
+    auto& data = app::AppDataManager::getInstance();
+    data.setSelectedThemeBitmapData(platform::display::BitmapData::fromImage(QImage(8, 8, QImage::Format_ARGB32)));
     view->initData();
     ASSERT_TRUE(stepUntil([&] {
         int loaded = 0;
@@ -361,26 +372,32 @@ TEST_F(LinkSettingViewTest, ThemeTileAndOwnPictureReachTheShell)
             second = c;
     ASSERT_TRUE(second);
     tap(*second);
-    ASSERT_EQ(applied.size(), 1u);
-    EXPECT_TRUE(applied[0].theme->endsWith(QStringLiteral("/assets/theme2.png"))) << applied[0].theme->toStdString();
-    EXPECT_TRUE(applied[0].themeicon->endsWith(QStringLiteral("/assets/theme2icon.png")));
+    // The tile forgets the user's own picture and its theme shows at once.
+    EXPECT_EQ(data.selectedThemeBitmapData(), nullptr);
+    const auto stored = data.defaultTheme().asObject();
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->get(QStringLiteral("theme")).toString().endsWith(QStringLiteral("/assets/theme2.png")));
+    EXPECT_TRUE(stored->get(QStringLiteral("themeicon")).toString().endsWith(QStringLiteral("/assets/theme2icon.png")));
+    ASSERT_TRUE(background->source().address());
+    EXPECT_TRUE(background->source().address()->endsWith(QStringLiteral("/assets/theme2.png")));
 
-    // The chooser's picture, once loaded; a cancelled choice or a broken file changes nothing.
-    std::vector<std::shared_ptr<platform::display::BitmapData>> own;
-    LinkSettingView::applyOwnPicture = [&](const auto& b) { own.push_back(b); };
+    // The chooser's picture, once loaded; without a chooser, a cancelled choice or a broken
+    // file nothing changes.
     tap(*view->backgroundRow->okButton());
-    EXPECT_TRUE(own.empty()) << "no chooser on this platform";
+    EXPECT_EQ(data.selectedThemeBitmapData(), nullptr) << "no chooser on this platform";
     platform::core::MaybeText chosen;
     LinkSettingView::chooseBackgroundFile = [&] { return chosen; };
     tap(*view->backgroundRow->okButton());
     Files::writeBytes(QDir(storage->storagePath()).filePath(QStringLiteral("broken.png")), "not a picture");
     chosen = QDir(storage->storagePath()).filePath(QStringLiteral("broken.png"));
     tap(*view->backgroundRow->okButton());
-    EXPECT_TRUE(own.empty());
+    EXPECT_EQ(data.selectedThemeBitmapData(), nullptr);
     chosen = QDir(storage->appPath()).filePath(QStringLiteral("assets/theme3.png"));
     tap(*view->backgroundRow->okButton());
-    ASSERT_EQ(own.size(), 1u);
-    EXPECT_EQ(own[0]->width(), 180);
+    const auto own = data.selectedThemeBitmapData();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->width(), 180);
+    EXPECT_EQ(background->source().bitmapdata()->width(), 180);
 }
 
 TEST_F(LinkSettingViewTest, LogGoesOutAndIsEmptiedOnlyWhenSent)

@@ -4,6 +4,8 @@
 #include "ToggleSwitchForAddress.h"
 #include "SettingRowFrame.h"
 
+#include "app/AppDataManager.h"
+#include "app/AppViewMananger.h"
 #include "app/InstallationSettings.h"
 #include "app/PexoLog.h"
 #include "app/PexoMail.h"
@@ -17,6 +19,7 @@
 #include "util/AppAssetsManager.h"
 #include "util/IntSocketUtil.h"
 #include "util/ServerUrlUtil.h"
+#include "ui/component/Image.h"
 #include "ui/component/List.h"
 #include "ui/event/UIEvent.h"
 
@@ -172,9 +175,11 @@ void LinkSettingView::initData()
     rowRow->setText(stored(kRow));
     fontScaleRow->setText(stored(kFontScale));
     assetsRow->setText(util::IntSocketUtil::getUrlFromLocalDB(util::IntSocketUtil::POS_ASSETS_URL));
-    autoUpdateRow->setSelected(stored(kAutoUpdate) == QLatin1String("0"));
-    englishRow->setSelected(stored(kEnglish) == QLatin1String("1"));
-    levelMenuRow->setSelected(stored(kLevelMenu) == QLatin1String("1"));
+    // The switches show what this run uses, which a stored change alters only at the restart.
+    const app::AppDataManager& data = app::AppDataManager::getInstance();
+    autoUpdateRow->setSelected(data.assetsAutoUpdaet);
+    englishRow->setSelected(data.useEnglishLanguage);
+    levelMenuRow->setSelected(data.useLevelMenu);
     serverRow->setText(util::IntSocketUtil::getUrlFromLocalDB(util::IntSocketUtil::POS_URL));
     auto provider = std::make_shared<QList<Value>>();
     for (const Theme& t : themes())
@@ -294,24 +299,33 @@ void LinkSettingView::chooseBackground()
     const QImage image(*file);
     if (image.isNull())
         return;
-    if (const auto apply = applyOwnPicture)
-        apply(platform::display::BitmapData::fromImage(image));
+    app::AppDataManager::getInstance().setSelectedThemeBitmapData(platform::display::BitmapData::fromImage(image));
+    updateBackground();
+}
+
+void LinkSettingView::updateBackground()
+{
+    pexo::component::Image* background = app::AppViewMananger::backgroundImage.get();
+    if (!background)
+        return;
+    const app::AppDataManager& data = app::AppDataManager::getInstance();
+    if (auto own = data.selectedThemeBitmapData()) {
+        background->setSource(own);
+        return;
+    }
+    const auto theme = data.defaultTheme().asObject();
+    background->setSource(theme ? theme->get(QStringLiteral("theme")).toString() : QString());
 }
 
 void LinkSettingView::themeSelected()
 {
-    const auto item = themeList->selectedItem().asObject();
-    if (!item)
+    const Value item = themeList->selectedItem();
+    if (!item.asObject())
         return;
-    Theme t;
-    const auto text = [&](const QString& key) -> MaybeText {
-        const Value v = item->get(key);
-        return v.isNullish() ? MaybeText() : MaybeText(v.toString());
-    };
-    t.themeicon = text(QStringLiteral("themeicon"));
-    t.theme = text(QStringLiteral("theme"));
-    if (const auto apply = applyTheme)
-        apply(t);
+    auto& data = app::AppDataManager::getInstance();
+    data.setSelectedThemeBitmapData(nullptr);
+    data.setDefaultTheme(item);
+    updateBackground();
 }
 
 void LinkSettingView::sendLog()

@@ -64,10 +64,6 @@ public:
         platform::core::MaybeText theme;
     };
 
-    // What the shell does with a background choice: keep it in the application settings and
-    // show it at once. Until the shell fills them, a choice is not kept.
-    static inline std::function<void(const Theme&)> applyTheme;
-    static inline std::function<void(const std::shared_ptr<platform::display::BitmapData>&)> applyOwnPicture;
     // The platform's picture chooser: the chosen file's path, or none when cancelled. Empty
     // where the platform offers none; then "选择背景" does nothing.
     static inline std::function<platform::core::MaybeText()> chooseBackgroundFile;
@@ -107,6 +103,8 @@ private:
     void chooseBackground();
     void sendLog();
     void themeSelected();
+    // The root's background: the user's own picture when there is one, else the theme's.
+    static void updateBackground();
     std::vector<std::shared_ptr<pexo::core::UIComponent>> _rows;
     bool _testing = false;
 };
