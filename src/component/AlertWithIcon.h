@@ -51,7 +51,7 @@ public:
     // half of a surrogate pair.
     static QString cutText(const QString& text);
 
-    // Where the text area lies and how far it is scrolled (0 when the text fits).
+    // How far the text is scrolled within its area; 0 while it fits.
     double textScrollPosition() const { return _textScroll; }
     void setTextScrollPosition(double value);
     double maxTextScrollPosition() const;

@@ -39,11 +39,13 @@ constexpr quint32 kAmber = 0xF5A623;       // warnings
 constexpr quint32 kCoralLight = 0xF38A70;  // occupied tables
 constexpr quint32 kCoral = 0xE8614E;
 constexpr quint32 kGrey = 0x999999;        // neutral glyphs
-constexpr quint32 kGreyLight = 0xAAAAAA;   // header glyphs, idle page dots, stepper rings
+constexpr quint32 kGreyLight = 0xAAAAAA;   // idle page dots, stepper rings
 constexpr quint32 kBorder = 0xD4D4D5;      // borders of light buttons
 constexpr quint32 kPanelBorder = 0xE1E2E4;
 constexpr quint32 kDark = 0x403F45;        // dark buttons, occupied badges
 constexpr quint32 kWhite = 0xFFFFFF;
+
+constexpr double kHeaderGlyphAlpha = 0.85;
 
 constexpr double kGrid = 24;       // glyph design grid
 constexpr double kStrokeUnits = 2; // stroke width in grid units
@@ -378,12 +380,19 @@ void drawTableTop(Glyph& g, quint32 c, double alpha)
 
 // A line icon alone on a transparent ground; `box` is its size as seen (half the picture for
 // a double-size one).
-Bitmap lineIcon(int seen, bool doubleSize, GlyphDraw draw, quint32 colour)
+Bitmap lineIcon(int seen, bool doubleSize, GlyphDraw draw, quint32 colour, double alpha = 1.0)
 {
     const int px = doubleSize ? seen * 2 : seen;
     return picture(px, px, doubleSize ? 2.0 : 1.0, [&](QPainter& p) {
-        Glyph g(p, QRectF(0, 0, seen, seen));
-        draw(g, colour);
+        {
+            Glyph g(p, QRectF(0, 0, seen, seen));
+            draw(g, colour);
+        }
+        // Faded as a whole once drawn, so strokes that cross do not build up where they meet.
+        if (alpha < 1) {
+            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            p.fillRect(QRectF(0, 0, seen, seen), rgb(0x000000, alpha));
+        }
     });
 }
 
@@ -623,10 +632,12 @@ void AssetsBitmapData::initBitmapData()
     // Label buttons of the login screen and header labels, at half size in a 20 px slot.
     loginviewDownIcon = lineIcon(16, true, drawDownload, kWhite);
     loginviewSettingIcon = lineIcon(16, true, drawGear, kWhite);
-    noIcon = lineIcon(16, true, drawCloche, kGreyLight);
-    jobIcon = lineIcon(16, true, drawBadge, kGreyLight);
-    hotelIcon = lineIcon(16, true, drawBuilding, kGreyLight);
-    timeIcon = lineIcon(16, true, drawCalendar, kGreyLight);
+    // Header labels sit on the dark title bar and, when toggled, on a green bar: a slightly
+    // translucent white reads as light grey on the one and stays clear on the other.
+    noIcon = lineIcon(16, true, drawCloche, kWhite, kHeaderGlyphAlpha);
+    jobIcon = lineIcon(16, true, drawBadge, kWhite, kHeaderGlyphAlpha);
+    hotelIcon = lineIcon(16, true, drawBuilding, kWhite, kHeaderGlyphAlpha);
+    timeIcon = lineIcon(16, true, drawCalendar, kWhite, kHeaderGlyphAlpha);
 
     // Page indicator dots (half): the current page larger and green.
     pageSelectedIcon = pageDot(10, kGreen);

@@ -184,6 +184,7 @@ void AssetsUtil::updateForManual()
 
 void AssetsUtil::download(const QString& url)
 {
+    lastSkippedCount = 0;
     ASSETS_TRACE << "Download Assets..." << url;
     _zipLoader = std::make_unique<net::URLLoader>(std::nullopt, 0);
     _zipLoader->setDataFormat(platform::net::HttpLoader::DataFormat::Binary);
@@ -215,7 +216,7 @@ void AssetsUtil::onPackageLoaded()
 {
     const QByteArray archive = _zipLoader->bytes();
     _zipLoader.reset();
-    if (!unpack(archive)) {
+    if (!unpack(archive, &lastSkippedCount)) {
         ASSETS_TRACE << "Download Assets...ERROR";
         dispatchEvent(AssetsEvent(AssetsEvent::UPDATE_FAULT));
         return;
@@ -313,6 +314,11 @@ AssetsUtil::MaybeText AssetsUtil::beginStaging() const
     if (!storage)
         return std::nullopt;
     const QString staging = *stagingFolder();
+    // A swap cut short between its two renames left the old pictures aside: put them back.
+    const QString live = QDir(*storage).filePath(ASSETS_FOLDER);
+    const QString retired = QDir(*storage).filePath(RETIRED_FOLDER);
+    if (!Files::exists(live) && Files::isDirectory(retired))
+        QDir().rename(retired, live);
     try {
         Files::remove(staging);
         Files::createDirectory(staging);

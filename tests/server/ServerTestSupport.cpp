@@ -22,13 +22,21 @@ namespace catering::test {
 using platform::amf::AmfPacket;
 
 ServerFixture::ServerFixture(bool faultInjection, const QString& demoFile)
+    : ServerFixture(Adjust{[&](CateringServer::Config& config) {
+          config.demoDataFile = demoFile;
+          config.faultInjection = faultInjection;
+      }})
+{
+}
+
+ServerFixture::ServerFixture(const Adjust& adjust)
 {
     CateringServer::Config config;
     config.dataDirectory = _dir.path();
-    config.demoDataFile = demoFile;
-    config.faultInjection = faultInjection;
+    config.faultInjection = true;
     config.hashCost = PasswordHasher::Cost::Minimum;
     config.drawPicturesAtStart = false;
+    adjust.change(config);
     _server = std::make_unique<CateringServer>(config);
     _server->listen(QHostAddress::LocalHost, 0);
 }

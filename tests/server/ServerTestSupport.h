@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,11 @@ struct HttpReply {
 class ServerFixture {
 public:
     explicit ServerFixture(bool faultInjection = true, const QString& demoFile = QString());
+    // A server whose configuration `adjust` changes first (limits, idle times).
+    struct Adjust {
+        std::function<void(CateringServer::Config&)> change;
+    };
+    explicit ServerFixture(const Adjust& adjust);
     ~ServerFixture();
 
     CateringServer& server() { return *_server; }

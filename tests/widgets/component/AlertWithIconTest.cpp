@@ -430,3 +430,47 @@ TEST_F(AlertWithIconTest, ScreenshotLongTextWithTitle)
     const int footY = int(a->y() + a->height() - 10);
     EXPECT_EQ(pexo::test::rgbAt(lastImage, int(a->x() + 420), footY), 0x4776B3u);
 }
+
+TEST_F(AlertWithIconTest, ALaterTextRemeasuresTheCardAndKeepsItCentred)
+{
+    auto a = settle(AlertForOk::show(QStringLiteral("正在同步")));
+    EXPECT_EQ(a->height(), 270);
+    EXPECT_EQ(a->y(), (768 - 270) / 2);
+    QStringList lines;
+    for (int i = 0; i < 9; ++i)
+        lines << QStringLiteral("第%1张表同步完成").arg(i + 1);
+    a->setText(lines.join(QLatin1Char('\n')));
+    frame(5);
+    ASSERT_GT(a->height(), 270);
+    EXPECT_LE(a->height(), 650);
+    EXPECT_NEAR(a->y(), (768 - a->height()) / 2, 1);
+    EXPECT_EQ(a->x(), (1024 - 480) / 2);
+    const Parts p = partsOf(a);
+    EXPECT_LE(p.textArea->y() + p.textArea->height(), a->height() - 65 - 10 + 1);
+}
+
+TEST_F(AlertWithIconTest, APressedFootButtonDarkensUntilReleasedOrLeft)
+{
+    auto a = settle(AlertForWarn::show(QStringLiteral("确认退出？"), QString(), 12));
+    const Parts p = partsOf(a);
+    const QPointF ok = p.ok->localToGlobal(QPointF(120, 30)), cancel = p.cancel->localToGlobal(QPointF(120, 30));
+    auto colourAt = [&](const QPointF& at) {
+        driver->redrawNow();
+        return pexo::test::rgbAt(driver->render(0xFFFFFFFF), int(at.x()), int(at.y()) + 20);
+    };
+    EXPECT_EQ(colourAt(ok), 0x4776B3u);
+    driver->press(ok.x(), ok.y());
+    frame();
+    EXPECT_EQ(colourAt(ok), 0x3A6499u);
+    EXPECT_EQ(colourAt(cancel), 0xECF0F1u);
+    // Sliding off the button takes the pressed look away; nothing closes.
+    driver->move(a->x() + 240, a->y() + 100);
+    frame();
+    EXPECT_EQ(colourAt(ok), 0x4776B3u);
+    driver->release(a->x() + 240, a->y() + 100);
+    frame();
+    EXPECT_TRUE(a->isPopUp());
+    driver->press(cancel.x(), cancel.y());
+    frame();
+    EXPECT_EQ(colourAt(cancel), 0xD9DFE1u);
+}

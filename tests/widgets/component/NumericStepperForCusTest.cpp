@@ -10,6 +10,7 @@
 #include "ui/event/UIEvent.h"
 #include "platform/events/Keyboard.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/events/TouchEvent.h"
 
 #include <cmath>
 #include <limits>
@@ -18,6 +19,7 @@ using namespace orvalen::component;
 using orvalen::theme::AssetsBitmapData;
 using platform::events::Event;
 using platform::events::MouseEvent;
+using platform::events::TouchEvent;
 using screentest::averageColour;
 using screentest::isPlain;
 using widgettest::near;
@@ -169,7 +171,8 @@ TEST_F(NumericStepperForCusTest, PressesOnTheButtonsStopAtTheStepper)
     tile->graphics().drawRect(0, 0, 300, 120);
     tile->graphics().endFill();
     QStringList tileSaw;
-    for (const QString& type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
+    for (const QString& type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, TouchEvent::TOUCH_BEGIN,
+                                TouchEvent::TOUCH_END, TouchEvent::TOUCH_TAP})
         tile->addEventListener(type, [&tileSaw, type](Event&) { tileSaw << type; });
     place(tile, 50, 50);
     auto s = std::make_shared<NumericStepperForCus>();
@@ -187,6 +190,7 @@ TEST_F(NumericStepperForCusTest, PressesOnTheButtonsStopAtTheStepper)
     // The tile still takes a tap on itself.
     tapAt(QPointF(60, 60));
     EXPECT_TRUE(tileSaw.contains(MouseEvent::CLICK));
+    EXPECT_TRUE(tileSaw.contains(TouchEvent::TOUCH_END));
 }
 
 TEST_F(NumericStepperForCusTest, AutoHideLeavesOnlyThePlusButtonAtZero)
