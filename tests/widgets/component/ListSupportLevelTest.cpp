@@ -265,7 +265,7 @@ TEST_F(ListSupportLevelTest, ClosedListShowsTheSectionsOnly)
 {
     tapRow("酒水");
     advanceFrames(2);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(20, 20, 260, 360));
     EXPECT_EQ(findAll<CategoryRow>(list.get()).size(), 4u);
     for (const char* name : {"热菜", "凉菜", "酒水", "主食"})
         EXPECT_TRUE(rowOf(name)) << name;
@@ -282,7 +282,7 @@ TEST_F(ListSupportLevelTest, OpenListShowsTheGroupsCategoriesIndentedUnderIt)
     tapRow("凉菜");
     tapRow("卤味");
     advanceFrames(2);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(20, 20, 260, 360));
     EXPECT_EQ(shownNames(), QStringList({"热菜", "凉菜", "卤味", "拌菜", "酒水", "主食"}));
     // Rows in shown order, 50 px apart; children's text begins further right than sections'.
     auto firstInk = [&](const QString& name) {
