@@ -80,3 +80,11 @@ TEST_F(TalveroRoot, LongReasonKeepsItsStartInTheAlert)
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_TRUE(alertTexts().first().startsWith(reason));
 }
+
+TEST_F(TalveroRoot, GarbageCollectionIsAskedEveryThirtySeconds)
+{
+    boot();
+    const int before = platform::runtime::ApplicationRuntime::gcRequests();
+    advance(orvalen::app::Talvero::GC_INTERVAL_MS * 3);
+    EXPECT_EQ(platform::runtime::ApplicationRuntime::gcRequests() - before, 3);
+}
