@@ -3,7 +3,6 @@
 #include "StaticingSelectView.h"
 
 #include "component/AlertForWarn.h"
-#include "component/ButtonWithBlackBackground.h"
 #include "component/NumericStepperForCus.h"
 #include "component/TextInputWithIcon.h"
 #include "event/EventForApp.h"
@@ -15,6 +14,7 @@
 #include "theme/AssetsBitmapData.h"
 #include "util/StringUtils.h"
 #include "util/UserPosAuthUtil.h"
+#include "view/other/DialogButtons.h"
 #include "view/other/FaultNotice.h"
 
 #include "ui/component/Label.h"
@@ -84,16 +84,8 @@ void KaiTaiView::createChildren()
     _code->addEventListener(MouseEvent::CLICK, lifeToken(), [this](platform::events::Event&) { openCodeChooser(); });
     addChild(_code);
 
-    _cancel = std::make_shared<component::ButtonWithBlackBackground>();
-    _cancel->setName(QStringLiteral("cancelButton"));
-    _cancel->setLabel(QStringLiteral("取消"));
-    _cancel->addEventListener(MouseEvent::CLICK, lifeToken(), [this](platform::events::Event&) { cancel(); });
-    addChild(_cancel);
-    _ok = std::make_shared<component::ButtonWithBlackBackground>();
-    _ok->setName(QStringLiteral("okButton"));
-    _ok->setLabel(QStringLiteral("确定"));
-    _ok->addEventListener(MouseEvent::CLICK, lifeToken(), [this](platform::events::Event&) { confirm(); });
-    addChild(_ok);
+    _cancel = other::DialogButtons::add(*this, QStringLiteral("cancelButton"), QStringLiteral("取消"), [this] { cancel(); });
+    _ok = other::DialogButtons::add(*this, QStringLiteral("okButton"), QStringLiteral("确定"), [this] { confirm(); });
 }
 
 void KaiTaiView::updateDisplayList()
@@ -117,13 +109,7 @@ void KaiTaiView::updateDisplayList()
     _guests->setX(w - 20 - 15 - 150);
     _guests->setY(57);
     _code->setY(104);
-    for (const auto& b : {_cancel, _ok}) {
-        b->setWidth(component::ButtonWithBlackBackground::DEFAULT_WIDTH);
-        b->setHeight(component::ButtonWithBlackBackground::DEFAULT_HEIGHT);
-        b->setY(h - b->height() - 20);
-    }
-    _cancel->setX(w / 2 - 15 - _cancel->width());
-    _ok->setX(w / 2 + 15);
+    other::DialogButtons::layOut(*_cancel, *_ok, w, h, 20);
 }
 
 void KaiTaiView::initData()

@@ -2,7 +2,7 @@
 
 #include "TableQueries.h"
 
-#include "component/ButtonWithBlackBackground.h"
+#include "view/other/DialogButtons.h"
 #include "component/ItemRendererForNote.h"
 #include "component/PageIndicator.h"
 #include "layout/ListPageVirtualLayoutForIndicator.h"
@@ -14,14 +14,12 @@
 #include "ui/event/UIEvent.h"
 #include "ui/core/Application.h"
 #include "ui/manager/PopUpManager.h"
-#include "platform/events/MouseEvent.h"
 
 #include <stdexcept>
 
 namespace orvalen::view::canweitu {
 
 using platform::core::Value;
-using platform::events::MouseEvent;
 
 namespace {
 
@@ -98,16 +96,8 @@ void StaticingSelectView::createChildren()
     _dots->addEventListener(pexo::event::UIEvent::RESIZE, lifeToken(), [this](platform::events::Event&) { placeIndicator(); });
     addChild(_dots);
 
-    _cancel = std::make_shared<component::ButtonWithBlackBackground>();
-    _cancel->setName(QStringLiteral("cancelButton"));
-    _cancel->setLabel(QStringLiteral("取消"));
-    _cancel->addEventListener(MouseEvent::CLICK, lifeToken(), [this](platform::events::Event&) { cancel(); });
-    addChild(_cancel);
-    _ok = std::make_shared<component::ButtonWithBlackBackground>();
-    _ok->setName(QStringLiteral("okButton"));
-    _ok->setLabel(QStringLiteral("确定"));
-    _ok->addEventListener(MouseEvent::CLICK, lifeToken(), [this](platform::events::Event&) { confirm(); });
-    addChild(_ok);
+    _cancel = other::DialogButtons::add(*this, QStringLiteral("cancelButton"), QStringLiteral("取消"), [this] { cancel(); });
+    _ok = other::DialogButtons::add(*this, QStringLiteral("okButton"), QStringLiteral("确定"), [this] { confirm(); });
 }
 
 void StaticingSelectView::updateDisplayList()
@@ -126,13 +116,7 @@ void StaticingSelectView::updateDisplayList()
     _list->setWidth(gridW);
     _list->setHeight(gridH);
     placeIndicator();
-    for (const auto& b : {_cancel, _ok}) {
-        b->setWidth(component::ButtonWithBlackBackground::DEFAULT_WIDTH);
-        b->setHeight(component::ButtonWithBlackBackground::DEFAULT_HEIGHT);
-        b->setY(h - b->height() - 24);
-    }
-    _cancel->setX(w / 2 - 15 - _cancel->width());
-    _ok->setX(w / 2 + 15);
+    other::DialogButtons::layOut(*_cancel, *_ok, w, h, 24);
 }
 
 void StaticingSelectView::placeIndicator()
