@@ -7,9 +7,11 @@
 #include "CodeTables.h"
 #include "DemoDataLoader.h"
 #include "FaultInjector.h"
+#include "HttpListener.h"
 #include "LoginCenter.h"
 #include "OperationDispatcher.h"
 #include "Organisation.h"
+#include "PasswordPool.h"
 #include "PrivateFiles.h"
 #include "ResourceLibrary.h"
 #include "Rights.h"
@@ -25,42 +27,48 @@
 #include "platform/sql/SqlError.h"
 
 #include <QDir>
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpSocket>
 #include <QUrlQuery>
 
 namespace catering {
-
-using Status = QHttpServerResponder::StatusCode;
 
 namespace {
 
 const QStringList kContexts = {QStringLiteral("pos"), QStringLiteral("dalvex"), QStringLiteral("pos1"), QStringLiteral("dalvex1")};
 
-void writeText(QHttpServerResponder& r, const QByteArray& text, Status status = Status::Ok)
+using Responder = std::shared_ptr<HttpResponder>;
+
+void writeText(const Responder& r, const QByteArray& text, int status = 200)
 {
-    r.write(text, QByteArrayLiteral("text/plain; charset=utf-8"), status);
+    r->answer(HttpResponse::text(status, text));
 }
 
-void writeJson(QHttpServerResponder& r, const QJsonObject& o)
+void writeBytes(const Responder& r, const QByteArray& bytes, const QByteArray& contentType,
+                QList<std::pair<QByteArray, QByteArray>> headers = {})
 {
-    r.write(QJsonDocument(o).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json; charset=utf-8"), Status::Ok);
+    HttpResponse response;
+    response.contentType = contentType;
+    response.body = bytes;
+    response.headers = std::move(headers);
+    r->answer(std::move(response));
+}
+
+void writeJson(const Responder& r, const QJsonObject& o)
+{
+    writeBytes(r, QJsonDocument(o).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json; charset=utf-8"));
 }
 
 // Form fields of a url-encoded body ("+" is a blank there).
-QUrlQuery formOf(const QHttpServerRequest& request)
+QUrlQuery formOf(const HttpRequest& request)
 {
-    QByteArray body = request.body();
+    QByteArray body = request.body;
     body.replace('+', "%20");
     QUrlQuery form(QString::fromLatin1(body));
     // Fields in the query string count too, so a client that posts them there is served; the
     // password never does (see the login route).
-    for (const auto& item : request.query().queryItems(QUrl::FullyDecoded))
+    for (const auto& item : request.query.queryItems(QUrl::FullyDecoded))
         if (!form.hasQueryItem(item.first))
             form.addQueryItem(item.first, item.second);
     return form;
@@ -69,10 +77,10 @@ QUrlQuery formOf(const QHttpServerRequest& request)
 // Runs a route's handler. A failure inside it, such as a store that went bad under the running
 // server, is reported and answered as an internal error instead of escaping into the event loop.
 template <class F>
-void answer(QHttpServerResponder& responder, F&& handler)
+void answer(const Responder& responder, F&& handler)
 {
     if (!platform::core::guarded(std::forward<F>(handler)))
-        writeText(responder, "internal error", Status::InternalServerError);
+        writeText(responder, "internal error", 500);
 }
 
 QString field(const QUrlQuery& form, const char* name) { return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); }
@@ -96,14 +104,17 @@ QByteArray sessionCookie(const QString& context, const QString& secret)
     return SessionRegistry::cookieName() + '=' + secret.toLatin1() + "; Path=/" + context.toLatin1() + "/messagebroker; HttpOnly; SameSite=Strict";
 }
 
-void writeReply(QHttpServerResponder& r, const AmfGateway::Reply& reply, const QString& context)
+void writeReply(const Responder& r, const AmfGateway::Reply& reply, const QString& context)
 {
-    r.writeStatusLine(Status(reply.httpStatus));
-    r.writeHeader(QByteArrayLiteral("Content-Type"), reply.contentType);
-    r.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.body.size()));
+    QList<std::pair<QByteArray, QByteArray>> headers;
     if (reply.issuedSecret)
-        r.writeHeader(QByteArrayLiteral("Set-Cookie"), sessionCookie(context, *reply.issuedSecret));
-    r.writeBody(reply.body);
+        headers.append({QByteArrayLiteral("Set-Cookie"), sessionCookie(context, *reply.issuedSecret)});
+    HttpResponse response;
+    response.status = reply.httpStatus;
+    response.contentType = reply.contentType;
+    response.body = reply.body;
+    response.headers = std::move(headers);
+    r->answer(std::move(response));
 }
 
 } // namespace
@@ -132,8 +143,9 @@ CateringServer::CateringServer(const Config& config, QObject* parent) : QObject(
     _rights = std::make_unique<Rights>(*_codes);
     _sessions = std::make_unique<SessionRegistry>(*_db, config.sessionIdleMs);
     _login = std::make_unique<LoginCenter>(*_org, *_hasher);
+    _passwords = std::make_unique<PasswordPool>(*_hasher, config.hashWorkers);
     _faults = std::make_unique<FaultInjector>(config.faultInjection);
-    _ctx = std::make_unique<ServerContext>(ServerContext{*_db, *_org, *_codes, *_bills, *_rights, *_sessions, *_login, *_faults});
+    _ctx = std::make_unique<ServerContext>(ServerContext{*_db, *_org, *_codes, *_bills, *_rights, *_sessions, *_login, *_faults, *_hasher});
     _dispatcher = std::make_unique<OperationDispatcher>(*_ctx);
     SessionOperations::install(*_dispatcher, *_ctx);
     CodeCacheOperations::install(*_dispatcher, *_ctx);
@@ -163,47 +175,22 @@ CateringServer::CateringServer(const Config& config, QObject* parent) : QObject(
     if (firstStart && config.drawPicturesAtStart)
         _resources->drawAll();
 
-    _http = std::make_unique<QHttpServer>();
+    HttpListener::Limits limits = config.http;
+    limits.maxBodyBytes = config.maxRequestBytes;
+    _http = std::make_unique<HttpListener>(limits, [this](const HttpRequest& request, std::shared_ptr<HttpResponder> responder) {
+        route(request, responder);
+    });
     installRoutes();
 }
 
-struct CateringServer::HeldAnswer {
-    std::shared_ptr<QHttpServerResponder> responder;
-    AmfGateway::Reply reply;
-    bool due = false;  // may leave once those before it have
-    QString context;
-};
-
-struct CateringServer::HeldConnection {
-    std::deque<std::shared_ptr<HeldAnswer>> answers;
-    QMetaObject::Connection gone;
-};
-
 CateringServer::~CateringServer() = default;
-
-void CateringServer::sendInOrder(QTcpSocket* connection)
-{
-    const auto it = _held.find(connection);
-    if (it == _held.end())
-        return;
-    const std::shared_ptr<HeldConnection> held = *it;
-    while (!held->answers.empty() && held->answers.front()->due) {
-        const std::shared_ptr<HeldAnswer> answer = held->answers.front();
-        held->answers.pop_front();
-        if (connection->state() == QAbstractSocket::ConnectedState)
-            writeReply(*answer->responder, answer->reply, answer->context);
-    }
-    if (held->answers.empty()) {
-        disconnect(held->gone);
-        _held.remove(connection);
-    }
-}
 
 FaultInjector& CateringServer::faults() { return *_faults; }
 ServerDatabase& CateringServer::database() { return *_db; }
 Organisation& CateringServer::organisation() { return *_org; }
 SessionRegistry& CateringServer::sessions() { return *_sessions; }
 BillBook& CateringServer::bills() { return *_bills; }
+int CateringServer::connectionCount() const { return _http->connectionCount(); }
 
 quint16 CateringServer::listen(const QHostAddress& address, quint16 port)
 {
@@ -211,119 +198,151 @@ quint16 CateringServer::listen(const QHostAddress& address, quint16 port)
     return _port;
 }
 
+AmfGateway::Reply CateringServer::remote(const AmfGateway::Request& call)
+{
+    AmfGateway::Reply reply;
+    platform::core::guarded([&] { reply = _gateway->handle(call); });
+    if (reply.body.isEmpty() && reply.httpStatus == 200 && !reply.check) {
+        reply.httpStatus = 500;
+        reply.contentType = "text/plain; charset=utf-8";
+        reply.body = "internal error";
+    }
+    return reply;
+}
+
+void CateringServer::deliver(const std::shared_ptr<HttpResponder>& responder, const AmfGateway::Reply& reply, const QString& context)
+{
+    if (reply.delayMs <= 0)
+        return writeReply(responder, reply, context);
+    // An injected delay: the answer leaves later and the server keeps serving. The connection
+    // takes no other request meanwhile, so its answers stay in order; a client that hangs up
+    // (its own time-out) takes the deferred answer with it.
+    platform::core::Scheduler::instance().callLater(reply.delayMs, responder->lifetime(),
+                                                    [responder, reply, context] { writeReply(responder, reply, context); });
+}
+
+void CateringServer::add(const QString& pattern, Route route)
+{
+    _routes.push_back({pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(route)});
+}
+
+void CateringServer::route(const HttpRequest& request, const std::shared_ptr<HttpResponder>& responder)
+{
+    // A pattern's "<arg>" takes one whole, non-empty step of the path.
+    const QStringList steps = request.path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const auto& [parts, handler] : _routes) {
+        if (parts.size() != steps.size())
+            continue;
+        QStringList args;
+        bool match = true;
+        for (qsizetype i = 0; i < parts.size() && match; ++i) {
+            if (parts[i] == QLatin1String("<arg>"))
+                args << steps[i];
+            else
+                match = parts[i] == steps[i];
+        }
+        if (match)
+            return handler(request, responder, args);
+    }
+    writeText(responder, "not found", 404);
+}
+
 void CateringServer::installRoutes()
 {
-    QHttpServer& http = *_http;
     const qint64 maxBytes = _config.maxRequestBytes;
 
     for (const QString& ctx : kContexts) {
         for (const char* path : {"/messagebroker/amf", "/messagebroker/amfsecure", "/messagebroker/amfpolling"}) {
-            http.route(QLatin1Char('/') + ctx + QLatin1String(path),
-                       [this, maxBytes, ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-                if (request.method() != QHttpServerRequest::Method::Post)
-                    return writeText(responder, "the remoting endpoint takes POST", Status::MethodNotAllowed);
-                if (request.body().size() > maxBytes)
-                    return writeText(responder, "request too large", Status::PayloadTooLarge);
-                AmfGateway::Reply reply;
-                platform::core::guarded([&] {
-                    reply = _gateway->handle(request.body(), request.value(QByteArrayLiteral("userDto")),
-                                             sessionSecretOf(request.value(QByteArrayLiteral("Cookie"))));
-                });
-                if (reply.body.isEmpty() && reply.httpStatus == 200) {
-                    reply.httpStatus = 500;
-                    reply.contentType = "text/plain; charset=utf-8";
-                    reply.body = "internal error";
-                }
-                QTcpSocket* connection = responder.socket();
-                if (reply.delayMs <= 0 && !_held.contains(connection))
-                    return writeReply(responder, reply, ctx);
-                // An injected delay: the answer leaves later, the server keeps serving meanwhile.
-                // A client may send its next request on the same connection before then, and
-                // HTTP gives it the answers in the order of its requests: later answers of that
-                // connection wait behind the delayed one.
-                auto& held = _held[connection];
-                if (!held) {
-                    held = std::make_shared<HeldConnection>();
-                    held->gone = connect(connection, &QObject::destroyed, this, [this, connection] { _held.remove(connection); });
-                }
-                const bool due = reply.delayMs <= 0;
-                auto answer = std::make_shared<HeldAnswer>(HeldAnswer{std::make_shared<QHttpServerResponder>(std::move(responder)),
-                                                                      std::move(reply), due, ctx});
-                held->answers.push_back(answer);
-                if (due)
-                    return;
-                // The responder points at the connection without owning it, and a client that
-                // hangs up meanwhile (its own time-out) takes the connection away: the call is
-                // tied to the connection and dropped with it.
-                platform::core::Scheduler::instance().callLater(answer->reply.delayMs, connection, [this, answer, connection] {
-                    answer->due = true;
-                    sendInOrder(connection);
+            add(QLatin1Char('/') + ctx + QLatin1String(path), [this, maxBytes, ctx](const HttpRequest& request, const Responder& responder, const QStringList&) {
+                if (request.method != "POST")
+                    return writeText(responder, "the remoting endpoint takes POST", 405);
+                if (request.body.size() > maxBytes)
+                    return writeText(responder, "request too large", 413);
+                AmfGateway::Request call{request.body, QString::fromUtf8(request.header("userdto")), sessionSecretOf(request.header("cookie")),
+                                         request.peer.toString(), nullptr, true};
+                const AmfGateway::Reply reply = remote(call);
+                if (!reply.check)
+                    return deliver(responder, reply, ctx);
+                // A password to check (an authorisation): on a worker, then the call again with
+                // the answer. The check counts even when the client has gone meanwhile.
+                _passwords->verify(reply.check->hash, reply.check->password, nullptr,
+                                   [this, responder, ctx, call, key = verdictKey(reply.check->hash, reply.check->password)](bool matches) mutable {
+                    const PasswordVerdicts verdicts{{key, matches}};
+                    call.verdicts = &verdicts;
+                    call.deferChecks = false;
+                    deliver(responder, remote(call), ctx);
                 });
             });
         }
 
-        http.route(QLatin1Char('/') + ctx + QStringLiteral("/loginCenter"),
-                   [this, maxBytes](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            if (request.method() != QHttpServerRequest::Method::Post)
-                return writeText(responder, "the login form takes POST", Status::MethodNotAllowed);
-            if (request.body().size() > maxBytes)
-                return writeText(responder, "request too large", Status::PayloadTooLarge);
+        add(QLatin1Char('/') + ctx + QStringLiteral("/loginCenter"), [this](const HttpRequest& request, const Responder& responder, const QStringList&) {
+            if (request.method != "POST")
+                return writeText(responder, "the login form takes POST", 405);
             // A query string ends up in access logs and proxies' histories: a password there is
             // refused before anything is checked, so sending one that way never works.
-            if (request.query().hasQueryItem(QStringLiteral("password")))
-                return writeText(responder, "the password goes in the request body", Status::BadRequest);
+            if (request.query.hasQueryItem(QStringLiteral("password")))
+                return writeText(responder, "the password goes in the request body", 400);
             const QUrlQuery form = formOf(request);
-            QString reply;
-            try {
-                _db->inTransaction([&] {
-                    reply = _login->login(field(form, "userName"), field(form, "password"), field(form, "typeCode"), field(form, "type"));
-                });
-            } catch (const ServiceFault& f) {
-                reply = LoginCenter::faultReply(f);
-            } catch (const std::exception& e) {
-                reply = LoginCenter::faultReply(ServiceFault(QStringLiteral("1"), QStringLiteral("登录失败"), QString::fromUtf8(e.what()), true));
-            }
-            writeText(responder, reply.toUtf8());
-        });
-
-        http.route(QLatin1Char('/') + ctx + QStringLiteral("/TestServlet"),
-                   [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            answer(responder, [&] {
-                bool ok = false;
-                int kb = request.query().queryItemValue(QStringLiteral("size")).toInt(&ok);
-                if (!ok || kb <= 0)
-                    kb = 1;
-                kb = std::min(kb, _config.maxTestServletKb);
-                responder.write(QByteArray(qsizetype(kb) * 1024, 'x'),
-                                {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/plain")},
-                                 {QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}},
-                                Status::Ok);
+            const QString password = field(form, "password");
+            // Either half may refuse; the reply text says why.
+            auto attempt = [&](auto&& step) -> std::optional<QString> {
+                try {
+                    return step();
+                } catch (const ServiceFault& f) {
+                    return LoginCenter::faultReply(f);
+                } catch (const std::exception& e) {
+                    return LoginCenter::faultReply(ServiceFault(QStringLiteral("1"), QStringLiteral("登录失败"), QString::fromUtf8(e.what()), true));
+                }
+            };
+            std::optional<LoginCenter::Attempt> started;
+            if (const auto refused = attempt([&]() -> std::optional<QString> {
+                    started = _login->begin(field(form, "userName"), password, field(form, "typeCode"), field(form, "type"),
+                                            request.peer.toString());
+                    return std::nullopt;
+                }))
+                return writeText(responder, refused->toUtf8());
+            // The check runs on a worker; the attempt is counted even when the client has gone.
+            _passwords->verify(started->hash, password, nullptr, [this, responder, started = *started, attempt](bool matches) {
+                const auto reply = attempt([&]() -> std::optional<QString> { return _login->finish(started, matches); });
+                writeText(responder, reply.value_or(QString()).toUtf8());
             });
         });
 
-        http.route(QLatin1Char('/') + ctx + QStringLiteral("/supported/app/version"),
-                   [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        add(QLatin1Char('/') + ctx + QStringLiteral("/TestServlet"), [this](const HttpRequest& request, const Responder& responder, const QStringList&) {
+            answer(responder, [&] {
+                bool ok = false;
+                int kb = request.query.queryItemValue(QStringLiteral("size")).toInt(&ok);
+                if (!ok || kb <= 0)
+                    kb = 1;
+                kb = std::min(kb, _config.maxTestServletKb);
+                writeBytes(responder, QByteArray(qsizetype(kb) * 1024, 'x'), QByteArrayLiteral("text/plain"),
+                           {{QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}});
+            });
+        });
+
+        add(QLatin1Char('/') + ctx + QStringLiteral("/supported/app/version"),
+            [this](const HttpRequest& request, const Responder& responder, const QStringList&) {
             answer(responder, [&] {
                 const QJsonObject update = QJsonDocument::fromJson(_db->meta(QStringLiteral("update")).toUtf8()).object();
                 QJsonObject o;
-                o.insert(QStringLiteral("appcode"), request.query().queryItemValue(QStringLiteral("appcode")));
+                o.insert(QStringLiteral("appcode"), request.query.queryItemValue(QStringLiteral("appcode")));
                 o.insert(QStringLiteral("version"), _db->meta(QStringLiteral("supportedVersion"), QStringLiteral("1.0.0")));
                 o.insert(QStringLiteral("navigateurl"), update.value(QStringLiteral("navigateURL")).toString());
                 writeJson(responder, o);
             });
         });
 
-        http.route(QLatin1Char('/') + ctx + QStringLiteral("/posSource/getPosVersion.do"), [this](QHttpServerResponder&& responder) {
+        add(QLatin1Char('/') + ctx + QStringLiteral("/posSource/getPosVersion.do"), [this](const HttpRequest&, const Responder& responder, const QStringList&) {
             answer(responder, [&] {
                 writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 0},
                                                  {QStringLiteral("result"), _db->meta(QStringLiteral("resourceVersion"), QStringLiteral("2.4.6"))}});
             });
         });
 
-        http.route(QLatin1Char('/') + ctx + QStringLiteral("/posSource/findPicResource.do"),
-                   [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        add(QLatin1Char('/') + ctx + QStringLiteral("/posSource/findPicResource.do"),
+            [this](const HttpRequest& request, const Responder& responder, const QStringList&) {
             answer(responder, [&] {
-                const QString hotel = request.query().queryItemValue(QStringLiteral("hotelCode"), QUrl::FullyDecoded).trimmed().toUpper();
+                const QString hotel = request.query.queryItemValue(QStringLiteral("hotelCode"), QUrl::FullyDecoded).trimmed().toUpper();
                 if (!_org->hotelByCode(hotel))
                     return writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 1}, {QStringLiteral("message"), QStringLiteral("酒店代码不存在")}});
                 writeJson(responder, QJsonObject{{QStringLiteral("errorCode"), 0},
@@ -332,59 +351,58 @@ void CateringServer::installRoutes()
         });
     }
 
-    http.route(QStringLiteral("/pluPhoto/assets.zip"), [this](QHttpServerResponder&& responder) {
+    add(QStringLiteral("/pluPhoto/assets.zip"), [this](const HttpRequest&, const Responder& responder, const QStringList&) {
         answer(responder, [&] {
             const QByteArray zip = _resources->package();
             if (zip.isEmpty())
-                return writeText(responder, "the package could not be built", Status::InternalServerError);
-            responder.write(zip, QByteArrayLiteral("application/zip"), Status::Ok);
+                return writeText(responder, "the package could not be built", 500);
+            writeBytes(responder, zip, QByteArrayLiteral("application/zip"));
         });
     });
-    http.route(QStringLiteral("/pluPhoto/assetsupdate.xml"), [this](QHttpServerResponder&& responder) {
+    add(QStringLiteral("/pluPhoto/assetsupdate.xml"), [this](const HttpRequest&, const Responder& responder, const QStringList&) {
         answer(responder, [&] {
             const QString version = _db->meta(QStringLiteral("resourceVersion"), QStringLiteral("2.4.6"));
             const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<update xmlns=\"http://ns.talvero.example/assets\">"
                                                "<versionNumber>%1</versionNumber><versionLabel>%1</versionLabel>"
                                                "<description>菜品图片与界面图片</description><url>assets.zip</url></update>\n")
                                     .arg(version.toHtmlEscaped());
-            responder.write(xml.toUtf8(), QByteArrayLiteral("application/xml; charset=utf-8"), Status::Ok);
+            writeBytes(responder, xml.toUtf8(), QByteArrayLiteral("application/xml; charset=utf-8"));
         });
     });
-    http.route(QStringLiteral("/pluPhoto/<arg>/<arg>"), [this](const QString& hotel, const QString& name, QHttpServerResponder&& responder) {
+    add(QStringLiteral("/pluPhoto/<arg>/<arg>"), [this](const HttpRequest&, const Responder& responder, const QStringList& args) {
         answer(responder, [&] {
+            const QString& hotel = args[0];
+            const QString& name = args[1];
             const auto bytes = hotel == QLatin1String("app") ? _resources->interfaceImage(name) : _resources->picture(hotel, name, false);
             if (!bytes)
-                return writeText(responder, "no such picture", Status::NotFound);
-            responder.write(*bytes, name.endsWith(QLatin1String(".png")) ? QByteArrayLiteral("image/png") : QByteArrayLiteral("image/jpeg"), Status::Ok);
+                return writeText(responder, "no such picture", 404);
+            writeBytes(responder, *bytes, name.endsWith(QLatin1String(".png")) ? QByteArrayLiteral("image/png") : QByteArrayLiteral("image/jpeg"));
         });
     });
-    http.route(QStringLiteral("/pluPhoto/<arg>/middlePic/<arg>"),
-               [this](const QString& hotel, const QString& name, QHttpServerResponder&& responder) {
+    add(QStringLiteral("/pluPhoto/<arg>/middlePic/<arg>"), [this](const HttpRequest&, const Responder& responder, const QStringList& args) {
         answer(responder, [&] {
-            const auto bytes = _resources->picture(hotel, name, true);
+            const auto bytes = _resources->picture(args[0], args[1], true);
             if (!bytes)
-                return writeText(responder, "no such picture", Status::NotFound);
-            responder.write(*bytes, QByteArrayLiteral("image/jpeg"), Status::Ok);
+                return writeText(responder, "no such picture", 404);
+            writeBytes(responder, *bytes, QByteArrayLiteral("image/jpeg"));
         });
     });
-    http.route(QStringLiteral("/update/<arg>/<arg>/version.json"),
-               [this](const QString& appId, const QString& version, QHttpServerResponder&& responder) {
+    add(QStringLiteral("/update/<arg>/<arg>/version.json"), [this](const HttpRequest&, const Responder& responder, const QStringList& args) {
         answer(responder, [&] {
             const QJsonObject update = QJsonDocument::fromJson(_db->meta(QStringLiteral("update")).toUtf8()).object();
             QJsonObject o;
-            o.insert(QStringLiteral("appVersion"), update.value(QStringLiteral("appVersion")).toString(version));
+            o.insert(QStringLiteral("appVersion"), update.value(QStringLiteral("appVersion")).toString(args[1]));
             o.insert(QStringLiteral("profileVersion"), update.value(QStringLiteral("profileVersion")).toString(QStringLiteral("2024")));
             o.insert(QStringLiteral("descript"), update.value(QStringLiteral("descript")).toString());
             o.insert(QStringLiteral("navigateURL"), update.value(QStringLiteral("navigateURL")).toString());
-            Q_UNUSED(appId);
             writeJson(responder, o);
         });
     });
 
     if (_config.faultInjection) {
-        http.route(QStringLiteral("/test/fault-injection"), [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        add(QStringLiteral("/test/fault-injection"), [this](const HttpRequest& request, const Responder& responder, const QStringList&) {
             answer(responder, [&] {
-                const QJsonObject o = QJsonDocument::fromJson(request.body()).object();
+                const QJsonObject o = QJsonDocument::fromJson(request.body).object();
                 Injection in;
                 const QString kind = o.value(QStringLiteral("kind")).toString(QStringLiteral("fault"));
                 in.kind = kind == QLatin1String("delay") ? Injection::Kind::Delay
@@ -398,7 +416,7 @@ void CateringServer::installRoutes()
                 in.business = o.value(QStringLiteral("business")).toBool(true);
                 in.delayMs = qint64(o.value(QStringLiteral("delayMs")).toDouble(0));
                 if (in.operation.isEmpty())
-                    return writeText(responder, "an operation is needed", Status::BadRequest);
+                    return writeText(responder, "an operation is needed", 400);
                 _faults->arm(in);
                 writeText(responder, "armed");
             });

@@ -1,27 +1,27 @@
 #pragma once
 // The stand-in catering server: the store, the business side and the HTTP routes on one
-// QHttpServer, all on the application's thread.
+// HttpListener, all on the application's thread.
 //
 // Routes (each catering context "pos", "dalvex" and the training forms "pos1", "dalvex1"):
 //   /<ctx>/messagebroker/amf (also amfsecure, amfpolling)  the remoting endpoint
-//   /<ctx>/loginCenter                                     the central login form
+//   /<ctx>/loginCenter                                     the central login form (POST)
 //   /<ctx>/TestServlet?size=KB                             the speed test
 //   /<ctx>/supported/app/version?appcode=..                the supported client version
 //   /<ctx>/posSource/getPosVersion.do, findPicResource.do  resource version and picture list
 //   /pluPhoto/assets.zip, /pluPhoto/assetsupdate.xml, /pluPhoto/<hotel>/[middlePic/]<name>
 //   /update/<appId>/<version>/version.json                  the update notice
 //   /test/fault-injection                                  only when fault injection is on
+#include "AmfGateway.h"
+#include "HttpListener.h"
 #include "PasswordHasher.h"
 
-#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
-#include <deque>
+#include <QStringList>
+#include <functional>
 #include <memory>
-
-class QHttpServer;
-class QTcpSocket;
+#include <vector>
 
 namespace catering {
 
@@ -34,8 +34,8 @@ class SessionRegistry;
 class LoginCenter;
 class FaultInjector;
 class OperationDispatcher;
-class AmfGateway;
 class ResourceLibrary;
+class PasswordPool;
 struct ServerContext;
 
 class CateringServer : public QObject {
@@ -50,6 +50,8 @@ public:
         qint64 maxRequestBytes = 8 * 1024 * 1024;
         int maxTestServletKb = 10240;
         qint64 sessionIdleMs = qint64(12) * 3600 * 1000;  // a session unused this long is over
+        HttpListener::Limits http;  // its body limit is maxRequestBytes
+        int hashWorkers = 0;        // threads that check passwords; 0: a few, by the cores
     };
 
     // Opens (and on first start fills) the data folder. Throws std::runtime_error with a
@@ -66,12 +68,15 @@ public:
     Organisation& organisation();
     SessionRegistry& sessions();
     BillBook& bills();
+    int connectionCount() const;  // HTTP connections open now
 
 private:
-    struct HeldAnswer;
-    struct HeldConnection;
+    using Route = std::function<void(const HttpRequest&, const std::shared_ptr<HttpResponder>&, const QStringList& args)>;
     void installRoutes();
-    void sendInOrder(QTcpSocket* connection);
+    void add(const QString& pattern, Route route);
+    void route(const HttpRequest& request, const std::shared_ptr<HttpResponder>& responder);
+    AmfGateway::Reply remote(const AmfGateway::Request& call);
+    void deliver(const std::shared_ptr<HttpResponder>& responder, const AmfGateway::Reply& reply, const QString& context);
     Config _config;
     std::unique_ptr<ServerDatabase> _db;
     std::unique_ptr<PasswordHasher> _hasher;
@@ -86,10 +91,9 @@ private:
     std::unique_ptr<OperationDispatcher> _dispatcher;
     std::unique_ptr<AmfGateway> _gateway;
     std::unique_ptr<ResourceLibrary> _resources;
-    // Remoting answers that wait behind a delayed one on their connection, in request order.
-    // Declared before the HTTP server, whose connections drop their entries as they go.
-    QHash<QTcpSocket*, std::shared_ptr<HeldConnection>> _held;
-    std::unique_ptr<QHttpServer> _http;
+    std::unique_ptr<PasswordPool> _passwords;  // goes before the parts its answers use
+    std::vector<std::pair<QStringList, Route>> _routes;
+    std::unique_ptr<HttpListener> _http;
     quint16 _port = 0;
 };
 

@@ -81,8 +81,13 @@ void AppUpdateManager::finishUpdate(bool failed)
     stopListening();
     ResourceUpdateNotices::maskRemove();
     ResourceUpdateNotices::loginView();
-    if (failed)
+    const int skipped = AssetsUtil::getInstance().lastSkippedCount;
+    if (skipped > 0)
+        ResourceUpdateNotices::log(QStringLiteral("资源包中越出目录的条目已跳过: ") + QString::number(skipped));
+    if (failed) {
+        ResourceUpdateNotices::log(QStringLiteral("资源包更新失败,本地图片保持不变"));
         ResourceUpdateNotices::warning(ResourceUpdateNotices::DOWNLOAD_FAILED);
+    }
 }
 
 void AppUpdateManager::updateAssetsManual()

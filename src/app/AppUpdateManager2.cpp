@@ -194,9 +194,9 @@ void AppUpdateManager2::finish()
 {
     _running = false;
     if (_skipped > 0)
-        qCWarning(util::resourceTrace()) << "hotel pictures: names outside their folder skipped:" << _skipped;
+        ResourceUpdateNotices::log(QStringLiteral("图片名越出目录已跳过: ") + QString::number(_skipped));
     if (_failed > 0)
-        qCWarning(util::resourceTrace()) << "hotel pictures: downloads failed, earlier copies kept:" << _failed;
+        ResourceUpdateNotices::log(QStringLiteral("图片下载失败,保留原图片: ") + QString::number(_failed));
     AssetsUtil& assets = AssetsUtil::getInstance();
     const bool swapped = assets.commitStaging();
     if (!swapped)

@@ -1,5 +1,9 @@
 #include "ResourceUpdateNotices.h"
 
+#include "PexoLog.h"
+
+#include "component/AlertForError.h"
+#include "component/AlertForWarn.h"
 #include "event/AppEvent.h"
 #include "event/AppEventDispatcher.h"
 #include "util/ResourceTrace.h"
@@ -13,6 +17,8 @@ void ResourceUpdateNotices::error(const QString& text)
     qCWarning(util::resourceTrace()) << "resource update:" << text;
     if (auto show = showError)
         platform::core::guarded([&] { show(text); });
+    else
+        component::AlertForError::show(text);
 }
 
 void ResourceUpdateNotices::warning(const QString& text)
@@ -20,7 +26,11 @@ void ResourceUpdateNotices::warning(const QString& text)
     qCWarning(util::resourceTrace()) << "resource update:" << text;
     if (auto show = showWarning)
         platform::core::guarded([&] { show(text); });
+    else
+        component::AlertForWarn::show(text);
 }
+
+void ResourceUpdateNotices::log(const QString& text) { PexoLog::logSet(text); }
 
 void ResourceUpdateNotices::loginView()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // What the resource updates show the user besides the busy mask: an error alert, a warning
-// alert, and the return to the login screen. The shell fills the hooks; a hook left empty
-// shows nothing (headless runs, tests that only watch the files).
+// alert (the card of that kind, without title, with OK, unless a hook takes its place), the
+// return to the login screen (the shell fills that hook), and the lines of the diagnostic log.
 #include <QString>
 #include <functional>
 
@@ -21,6 +21,7 @@ public:
     static void error(const QString& text);
     static void warning(const QString& text);
     static void loginView();
+    static void log(const QString& text);
     // "maskAdd" with a text and a progress value (-1: none), and "maskRemove".
     static void maskAdd(const QString& text, double value = -1);
     static void maskRemove();

@@ -30,6 +30,8 @@ constexpr double kSideMargin = 30;
 constexpr double kCornerRadius = 10;
 constexpr quint32 kOkColour = 0x4776B3;
 constexpr quint32 kCancelColour = 0xECF0F1;
+constexpr quint32 kOkPressedColour = 0x3A6499;
+constexpr quint32 kCancelPressedColour = 0xD9DFE1;
 // One wheel line moves the text by about one line of it.
 constexpr double kWheelStep = 30;
 } // namespace
@@ -134,6 +136,9 @@ void AlertWithIcon::createChildren()
         b->setFontSize(kFontSize);
         b->setBackgroundAlpha(0);
         b->setBorderAlpha(0);
+        // The foot is the card's own skin, so the card shows the pressed look of its buttons.
+        for (const QString& type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::ROLL_OUT})
+            b->addEventListener(type, lifeToken(), [this](Event&) { invalidateSkin(); });
     }
     if (okButton)
         okButton->setColor(0xFFFFFF);
@@ -234,15 +239,17 @@ void AlertWithIcon::drawSkin()
     if (!hasButtons())
         return;
     const double foot = footHeight(), top = h - foot;
+    const quint32 cancelFill = cancelButton && cancelButton->isPressed() ? kCancelPressedColour : kCancelColour;
+    const quint32 okFill = okButton && okButton->isPressed() ? kOkPressedColour : kOkColour;
     if (cancelButton && okButton) {
-        g.beginFill(kCancelColour, 1);
+        g.beginFill(cancelFill, 1);
         g.drawRoundRectComplex(0, top, w / 2, foot, 0, 0, kCornerRadius, 0);
         g.endFill();
-        g.beginFill(kOkColour, 1);
+        g.beginFill(okFill, 1);
         g.drawRoundRectComplex(w / 2, top, w / 2, foot, 0, 0, 0, kCornerRadius);
         g.endFill();
     } else {
-        g.beginFill(okButton ? kOkColour : kCancelColour, 1);
+        g.beginFill(okButton ? okFill : cancelFill, 1);
         g.drawRoundRectComplex(0, top, w, foot, 0, 0, kCornerRadius, kCornerRadius);
         g.endFill();
     }

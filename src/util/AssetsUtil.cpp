@@ -184,6 +184,7 @@ void AssetsUtil::updateForManual()
 
 void AssetsUtil::download(const QString& url)
 {
+    lastSkippedCount = 0;
     ASSETS_TRACE << "Download Assets..." << url;
     _zipLoader = std::make_unique<net::URLLoader>(std::nullopt, 0);
     _zipLoader->setDataFormat(platform::net::HttpLoader::DataFormat::Binary);
@@ -215,7 +216,7 @@ void AssetsUtil::onPackageLoaded()
 {
     const QByteArray archive = _zipLoader->bytes();
     _zipLoader.reset();
-    if (!unpack(archive)) {
+    if (!unpack(archive, &lastSkippedCount)) {
         ASSETS_TRACE << "Download Assets...ERROR";
         dispatchEvent(AssetsEvent(AssetsEvent::UPDATE_FAULT));
         return;

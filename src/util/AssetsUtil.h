@@ -51,6 +51,8 @@ public:
     QString latestVersionLabel;
     QString description;
     bool available = false;
+    // Entries of the last package left out because they would leave their folder.
+    int lastSkippedCount = 0;
     QString assetsUpdateUrl;
     QString remoteResourceXmlUlrFinal;
 

@@ -2,6 +2,7 @@
 // per-hotel download, and what the user sees on the busy mask and in alerts.
 #include "app/AppUpdateManager.h"
 #include "app/AppUpdateManager2.h"
+#include "app/PexoLog.h"
 #include "app/ResourceUpdateNotices.h"
 #include "event/AppEvent.h"
 #include "event/AppEventDispatcher.h"
@@ -281,6 +282,17 @@ TEST_F(ResourceUpdate, PackageReplacesThePicturesAndSkipsEntriesThatLeaveTheirFo
     EXPECT_TRUE(pictures().isEmpty());
 }
 
+TEST_F(ResourceUpdate, SkippedPackageEntriesAreCountedInTheDiagnosticLog)
+{
+    const QByteArray zip = hostilePackage();
+    server.route("/pluPhoto/assets.zip", [zip](const auto&) { return Response::text(200, zip, "application/zip"); });
+    AppUpdateManager::updateAssetsManual();
+    ASSERT_TRUE(waitForMaskClosed());
+    EXPECT_TRUE(screen.warnings.isEmpty());
+    EXPECT_TRUE(app::PexoLog::records().join(QLatin1Char('|')).contains(QStringLiteral("资源包中越出目录的条目已跳过: 7")))
+        << app::PexoLog::records().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(ResourceUpdate, BrokenArchiveLeavesThePictures)
 {
     const QByteArray good = buildZip({{"1201.JPG", "pkg full 1201"}, {"1402.JPG", QByteArray(4000, 'p')}});
@@ -444,6 +456,9 @@ TEST_F(ResourceUpdate, FailedHotelPictureKeepsItsEarlierCopyAndUnsafeNamesAreNev
     EXPECT_EQ(read(QStringLiteral("middlePic/1402.JPG")), QByteArray("old thumb 1402"));
     EXPECT_FALSE(Files::exists(QDir(storage.storagePath()).filePath(QStringLiteral("evil.JPG"))));
     EXPECT_TRUE(noStagingLeft());
+    const QString log = app::PexoLog::records().join(QLatin1Char('|'));
+    EXPECT_TRUE(log.contains(QStringLiteral("图片名越出目录已跳过: 10"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("图片下载失败,保留原图片: 2"))) << log.toStdString();
 }
 
 TEST_F(ResourceUpdate, SilentPictureServerCostsTenSecondsThenTheChainGoesOn)

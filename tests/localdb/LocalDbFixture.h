@@ -31,6 +31,20 @@ struct Session {
     QString update;
 };
 
+// One cached row of hotel "H1" of group "G1", in use, with `fields` set.
+template <class T>
+void putRecord(const QString& id, const std::vector<std::pair<QString, platform::core::Value>>& fields)
+{
+    auto r = T::create();
+    r->setProperty(QStringLiteral("id"), platform::core::Value(id));
+    r->setProperty(QStringLiteral("hotelGroupId"), platform::core::Value(QStringLiteral("G1")));
+    r->setProperty(QStringLiteral("hotelId"), platform::core::Value(QStringLiteral("H1")));
+    r->setProperty(QStringLiteral("isHalt"), platform::core::Value(QStringLiteral("F")));
+    for (const auto& [k, v] : fields)
+        EXPECT_TRUE(r->setProperty(k, v)) << k.toStdString();
+    orvalen::localdb::BaseDaoImpl().save(*r);
+}
+
 class LocalDbTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -66,14 +80,7 @@ protected:
     template <class T>
     void put(const QString& id, const std::vector<std::pair<QString, platform::core::Value>>& fields)
     {
-        auto r = T::create();
-        r->setProperty(QStringLiteral("id"), platform::core::Value(id));
-        r->setProperty(QStringLiteral("hotelGroupId"), platform::core::Value(QStringLiteral("G1")));
-        r->setProperty(QStringLiteral("hotelId"), platform::core::Value(QStringLiteral("H1")));
-        r->setProperty(QStringLiteral("isHalt"), platform::core::Value(QStringLiteral("F")));
-        for (const auto& [k, v] : fields)
-            EXPECT_TRUE(r->setProperty(k, v)) << k.toStdString();
-        orvalen::localdb::BaseDaoImpl().save(*r);
+        putRecord<T>(id, fields);
     }
 
     Session session;

@@ -10,6 +10,10 @@
 #include "platform/remoting/RemoteObject.h"
 #include "support/EventLoopWait.h"
 
+#include "dto/UserDto.h"
+#include "service/Service.h"
+#include "service/UserManager.h"
+
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,13 +26,21 @@ namespace catering::test {
 using platform::amf::AmfPacket;
 
 ServerFixture::ServerFixture(bool faultInjection, const QString& demoFile)
+    : ServerFixture(Adjust{[&](CateringServer::Config& config) {
+          config.demoDataFile = demoFile;
+          config.faultInjection = faultInjection;
+      }})
+{
+}
+
+ServerFixture::ServerFixture(const Adjust& adjust)
 {
     CateringServer::Config config;
     config.dataDirectory = _dir.path();
-    config.demoDataFile = demoFile;
-    config.faultInjection = faultInjection;
+    config.faultInjection = true;
     config.hashCost = PasswordHasher::Cost::Minimum;
     config.drawPicturesAtStart = false;
+    adjust.change(config);
     _server = std::make_unique<CateringServer>(config);
     _server->listen(QHostAddress::LocalHost, 0);
 }
@@ -227,6 +239,24 @@ QByteArray AmfClient::sessionCookie() const
         if (c.name() == SessionRegistry::cookieName())
             return c.toRawForm(QNetworkCookie::NameAndValueOnly);
     return {};
+}
+
+void fillSession(const std::shared_ptr<orvalen::dto::UserDto>& dto)
+{
+    using orvalen::service::UserManager;
+    UserManager::setUser(dto->user());
+    UserManager::setHotel(dto->hotel());
+    UserManager::setHotelGroup(dto->hotelGroup());
+    UserManager::setAuthCodeString(dto->authCode());
+    UserManager::setCurrentDate(dto->currentDate());
+    UserManager::setLoginType(dto->loginType());
+    UserManager::setWorkStation(dto->workStation());
+    UserManager::setLoginTimeClient(dto->loginTimeClient());
+    UserManager::setLoginTimeAppServer(dto->loginTimeAppServer());
+    UserManager::setApp(dto->app());
+    UserManager::setBizDate(dto->bizDate());
+    UserManager::setBuildingStr(dto->buildingStr());
+    orvalen::service::Service::userDto = dto;
 }
 
 } // namespace catering::test

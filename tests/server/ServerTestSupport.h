@@ -10,8 +10,11 @@
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
+
+namespace orvalen::dto { class UserDto; }
 
 namespace catering::test {
 
@@ -24,6 +27,11 @@ struct HttpReply {
 class ServerFixture {
 public:
     explicit ServerFixture(bool faultInjection = true, const QString& demoFile = QString());
+    // A server whose configuration `adjust` changes first (limits, idle times).
+    struct Adjust {
+        std::function<void(CateringServer::Config&)> change;
+    };
+    explicit ServerFixture(const Adjust& adjust);
     ~ServerFixture();
 
     CateringServer& server() { return *_server; }
@@ -91,6 +99,10 @@ private:
     Value _userDto;
     QString _userDtoJson;
 };
+
+// What the login screen does with a login's answer: the session holder filled from it and the
+// remoting core's session record set.
+void fillSession(const std::shared_ptr<orvalen::dto::UserDto>& dto);
 
 // The JSON text of a record as the client's toJson writes it (dates "yyyy-MM-dd HH:mm:ss" in UTC+8).
 QString recordJson(const Value& record);

@@ -138,14 +138,17 @@ protected:
         return QPoint(int(p.x()), int(p.y()));
     }
 
-    // The stage as shown now, saved as <artifacts>/<name or test name>.png.
-    QImage screenshot(const QString& name = QString(), quint32 background = 0xFFFFFFFF)
+    // The stage as shown now, saved as <artifacts>/<name or test name>.png: all of it, or only
+    // `savedArea` of it. The image returned is always the whole stage, in stage coordinates.
+    QImage screenshot(const QString& name = QString(), quint32 background = 0xFFFFFFFF, const QRect& savedArea = QRect())
     {
         driver->redrawNow();
         QImage image = driver->render(background);
-        EXPECT_TRUE(saveScreenshot(image, name)) << qPrintable(screenshotPath(name));
+        const QImage saved = savedArea.isEmpty() ? image : image.copy(savedArea);
+        EXPECT_TRUE(saveScreenshot(saved, name)) << qPrintable(screenshotPath(name));
         return image;
     }
+    QImage screenshot(const QRect& savedArea) { return screenshot(QString(), 0xFFFFFFFF, savedArea); }
 
 private:
     static constexpr int kFinger = 1;

@@ -448,3 +448,29 @@ TEST_F(AlertWithIconTest, ALaterTextRemeasuresTheCardAndKeepsItCentred)
     const Parts p = partsOf(a);
     EXPECT_LE(p.textArea->y() + p.textArea->height(), a->height() - 65 - 10 + 1);
 }
+
+TEST_F(AlertWithIconTest, APressedFootButtonDarkensUntilReleasedOrLeft)
+{
+    auto a = settle(AlertForWarn::show(QStringLiteral("确认退出？"), QString(), 12));
+    const Parts p = partsOf(a);
+    const QPointF ok = p.ok->localToGlobal(QPointF(120, 30)), cancel = p.cancel->localToGlobal(QPointF(120, 30));
+    auto colourAt = [&](const QPointF& at) {
+        driver->redrawNow();
+        return pexo::test::rgbAt(driver->render(0xFFFFFFFF), int(at.x()), int(at.y()) + 20);
+    };
+    EXPECT_EQ(colourAt(ok), 0x4776B3u);
+    driver->press(ok.x(), ok.y());
+    frame();
+    EXPECT_EQ(colourAt(ok), 0x3A6499u);
+    EXPECT_EQ(colourAt(cancel), 0xECF0F1u);
+    // Sliding off the button takes the pressed look away; nothing closes.
+    driver->move(a->x() + 240, a->y() + 100);
+    frame();
+    EXPECT_EQ(colourAt(ok), 0x4776B3u);
+    driver->release(a->x() + 240, a->y() + 100);
+    frame();
+    EXPECT_TRUE(a->isPopUp());
+    driver->press(cancel.x(), cancel.y());
+    frame();
+    EXPECT_EQ(colourAt(cancel), 0xD9DFE1u);
+}

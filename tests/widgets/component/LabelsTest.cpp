@@ -123,7 +123,7 @@ TEST_F(LabelsTest, IconLabelLeavesRoomForTheIconAndHighlightsBehindWhiteText)
 
     tap(*outlet);
     advanceFrames(2);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(60, 0, 400, 80));
     // The bar: green, 20 px high and centred, reaching 5 px beyond both sides.
     const QPoint topLeft = stagePoint(*outlet, 0, 0);
     const int w = int(outlet->width());
@@ -185,7 +185,7 @@ TEST_F(LabelsTest, GreyTagTakesItsLookOnceWhenFirstBuilt)
     EXPECT_EQ(bold->textDisplay()->color(), 0xCC3333u);
     EXPECT_EQ(bold->textDisplay()->fontSize(), 13);
 
-    const QImage before = screenshot();
+    const QImage before = screenshot(QRect(80, 80, 380, 70));
     EXPECT_EQ(rgbAt(before, 170, 102), ItemRaidLabe::BACKGROUND_COLOR);
     EXPECT_EQ(rgbAt(before, 100, 100), 0xFFFFFFu);  // the rounded corner
     EXPECT_GT(countColour(before, QRect(120, 105, 120, 20), 0x000000, 90), 10);
@@ -266,7 +266,7 @@ TEST_F(LabelsTest, MarqueeMovesTwoPixelsAFrameAndLoopsFromTheRightEdge)
         EXPECT_EQ(roll->textX(), step.x) << "frame " << step.frame;
     }
     advanceFrames(50 - 0);  // x 0 again: half of the name in view
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(150, 80, 200, 64));
     // Text inside the label, nothing of it outside: the label clips.
     EXPECT_GT(countColour(shot, QRect(200, 100, 100, 24), 0x000000, 120), 10);
     EXPECT_TRUE(isPlain(shot, QRect(300, 95, 200, 34), 0xFFFFFF));
@@ -302,14 +302,14 @@ TEST_F(LabelsTest, DishNameBarOpensIntoACardAndTwoPressesCloseIt)
         EXPECT_LT(countColour(img, QRect(100 + 158, 290, 12, 2), 0x272635, 30), 5);
         EXPECT_GT(countColour(img, QRect(120, 282, 120, 26), 0x000000, 90), 10) << "the name";
     };
-    closedChecks(screenshot(currentTestName() + QStringLiteral("_closed")));
+    closedChecks(screenshot(currentTestName() + QStringLiteral("_closed"), 0xFFFFFFFF, QRect(80, 80, 220, 250)));
 
     // The picture above the closed bar stays the preview's: only the bar takes the press.
     tap(*bar);
     EXPECT_FALSE(bar->isOpen());
     tapAt(stagePoint(*bar, 90, 195));
     advanceFrames(2);
-    const QImage open = screenshot(currentTestName() + QStringLiteral("_open"));
+    const QImage open = screenshot(currentTestName() + QStringLiteral("_open"), 0xFFFFFFFF, QRect(80, 80, 220, 250));
     EXPECT_TRUE(bar->isOpen());
     EXPECT_TRUE(bar->descriptDisplay()->visible());
     EXPECT_EQ(rgbAt(open, 190, 105), 0xFFFFFFu) << "the card fills the widget";

@@ -1,6 +1,7 @@
 // The busy mask: one shared instance, its labels, the turning ring and the touches it holds back.
 #include "widgets/component/WidgetShots.h"
 
+#include "component/AlertForWarn.h"
 #include "component/LoadingView.h"
 #include "ui/component/Label.h"
 #include "platform/events/MouseEvent.h"
@@ -259,4 +260,31 @@ TEST_F(LoadingViewTest, ScreenshotWithoutValue)
     // No percentage: the middle of the ring is the plain dark square.
     EXPECT_EQ(screentest::countColour(image, QRect(int(v->x()) + 85, int(v->y()) + 85, 30, 30), 0xFFFFFF, 60), 0);
     EXPECT_GT(screentest::countColour(image, QRect(int(v->x()) + 10, int(v->y()) + 160, 180, 30), 0xFFFFFF, 40), 20);
+}
+
+TEST_F(LoadingViewTest, OpeningAgainBringsTheMaskAboveAnAlertShownMeanwhile)
+{
+    auto v = LoadingView::getInstance();
+    v->open();
+    advanceFrames(2);
+    int closes = 0;
+    auto alert = orvalen::component::AlertForWarn::show(QStringLiteral("网络较慢"), QString(), 4, nullptr,
+                                                        [&](platform::events::Event&) { ++closes; });
+    advanceFrames(3);
+    // Once the mask rises above the card, a tap on the card's OK (clear of the square) reaches nothing.
+    v->open();
+    advanceFrames(2);
+    EXPECT_EQ(masksOnScreen(), 1);
+    const QPointF okPoint(alert->x() + alert->width() - 40, alert->y() + alert->height() - 30);
+    tapAt(okPoint);
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(alert->isPopUp());
+    // The mask is drawn over the card.
+    driver->redrawNow();
+    const QImage image = driver->render(0xFFFFFFFF);
+    EXPECT_LT(qGray(image.pixel(int(v->x()) + 10, int(v->y()) + 100)), 80);
+    v->close();
+    advanceFrames(1);
+    tapAt(okPoint);
+    EXPECT_EQ(closes, 1);
 }

@@ -193,7 +193,7 @@ TEST_F(PageIndicatorTest, PageSizesOfZeroOrBelowShowWholeDotsAndNoNaN)
 TEST_F(PageIndicatorTest, FirstPageLightsTheFirstDot)
 {
     build(27);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(192, 80, 640, 470));
     ASSERT_EQ(dots().size(), 3u);
     EXPECT_EQ(indicator->selectedIndex(), 0);
     EXPECT_TRUE(dots()[0]->selected());
@@ -205,7 +205,7 @@ TEST_F(PageIndicatorTest, MiddlePageLightsTheMiddleDot)
 {
     build(27);
     showPage(2);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(192, 80, 640, 470));
     EXPECT_EQ(layout->page(), 2);
     EXPECT_EQ(indicator->selectedIndex(), 1);
     EXPECT_EQ(litDotOnScreen(shot), 1);
@@ -215,7 +215,7 @@ TEST_F(PageIndicatorTest, LastPageLightsTheLastDot)
 {
     build(19);
     showPage(3);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(192, 80, 640, 470));
     EXPECT_EQ(layout->page(), 3);
     EXPECT_EQ(indicator->selectedIndex(), 2);
     EXPECT_EQ(litDotOnScreen(shot), 2);

@@ -135,7 +135,7 @@ TEST_F(RowRenderersTest, DarkRowsShowWhiteLeftLabelsAndAFaintDividerAndIgnoreSel
     const QImage before = render();
     rows->setSelectedIndex(1);
     advanceFrames(2);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(20, 20, 340, 240));
 
     auto shown = cells<ItemRendererWithTheme>(rows);
     ASSERT_EQ(shown.size(), 3u);
@@ -170,7 +170,7 @@ TEST_F(RowRenderersTest, PriceVariantsShowTheirPriceTheSelectedPictureAndABadgeA
     advanceFrames(3);
     variants->setSelectedIndex(2);
     advanceFrames(2);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(20, 20, 640, 120));
 
     auto shown = cells<ItemRendererForMorePrice>(variants);
     ASSERT_EQ(shown.size(), 3u);
@@ -211,7 +211,7 @@ TEST_F(RowRenderersTest, NotesCentreTheNameAloneOrStackItOverThePriceLine)
     advanceFrames(3);
     notes->setSelectedIndex(1);
     advanceFrames(2);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(20, 20, 640, 120));
 
     auto shown = cells<ItemRendererForNote>(notes);
     ASSERT_EQ(shown.size(), 3u);
@@ -267,7 +267,7 @@ TEST_F(RowRenderersTest, ThemeCellsLoadTheirPictureWithRoundedCornersWheneverThe
     }));
     themes->setSelectedIndex(0);
     advanceFrames(2);
-    const QImage shot = screenshot();
+    const QImage shot = screenshot(QRect(20, 20, 400, 160));
 
     auto shown = cells<ItemRendererForTheme>(themes);
     const QPoint a = stagePoint(*shown.at(0), 0, 0);

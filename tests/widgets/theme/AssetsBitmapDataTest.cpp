@@ -245,3 +245,52 @@ TEST_F(AssetsBitmapDataTest, HeaderIconsStayClearOnTheDarkBarAndOnItsGreenHighli
         EXPECT_GT(contrast(*icon, QColor(0x66, 0xCC, 0x99)), 40);
     }
 }
+
+TEST_F(AssetsBitmapDataTest, TableTileStatesComposeCleanlyWithTheirNameStrip)
+{
+    // Free, reserved and occupied tiles as the table maps lay them: the picture stretched over
+    // 191 x 125, the state tab at the top-left corner, a 25 px black strip at 30 % along the
+    // bottom under the white code and name.
+    struct State { const char* code; const char* name; Bitmap* background; Bitmap* tab; };
+    const State states[] = {
+        {"A01", "大厅1号", &AssetsBitmapData::tableBg1, nullptr},
+        {"B12", "包间牡丹", &AssetsBitmapData::tableBg1, &AssetsBitmapData::reserveIcon},
+        {"A08/1 (4)", "大厅8号", &AssetsBitmapData::tableBg, &AssetsBitmapData::occupyIcon},
+    };
+    constexpr int w = 191, h = 125, gap = 12;
+    QImage sheet(gap + 3 * (w + gap), h + 2 * gap, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0x2B, 0x2D, 0x33));
+    {
+        QPainter p(&sheet);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QFont font(platform::display::FontResolver::fallbackFamily());
+        font.setPixelSize(15);
+        p.setFont(font);
+        for (int i = 0; i < 3; ++i) {
+            const QRect tile(gap + i * (w + gap), gap, w, h);
+            p.drawImage(tile, (*states[i].background)->image());
+            if (states[i].tab)
+                p.drawImage(tile.topLeft(), (*states[i].tab)->image());
+            const QRect strip(tile.left(), tile.bottom() - 24, w, 25);
+            p.fillRect(strip, QColor(0, 0, 0, 77));
+            p.setPen(Qt::white);
+            p.drawText(strip.adjusted(5, 0, -5, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(states[i].code));
+            p.drawText(strip.adjusted(5, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(states[i].name));
+        }
+    }
+    ASSERT_TRUE(screentest::saveScreenshot(sheet));
+    const QColor ground(0x2B, 0x2D, 0x33);
+    for (int i = 0; i < 3; ++i) {
+        const int left = gap + i * (w + gap);
+        SCOPED_TRACE(states[i].code);
+        // The rounded top corners show the ground, with or without a tab over them.
+        EXPECT_EQ(QColor(sheet.pixel(left, gap)), ground);
+        EXPECT_EQ(QColor(sheet.pixel(left + w - 1, gap)), ground);
+        // The tab, when there is one, covers the corner area in its own colour.
+        const QColor corner(sheet.pixel(left + 12, gap + 4));
+        if (states[i].tab)
+            EXPECT_EQ(corner.rgb() & 0xFFFFFF, (*states[i].tab)->getPixel(12, 4));
+        else
+            EXPECT_EQ(corner.rgb() & 0xFFFFFF, (*states[i].background)->getPixel(12, 4));
+    }
+}
