@@ -16,13 +16,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <thread>
 
 using namespace catering;
 using platform::remoting::ChannelSet;
@@ -312,21 +316,112 @@ void timedCall(Terminal& t, const QString& destination, const QString& operation
     });
 }
 
+// The catering-server executable on a prepared data folder, on a free port.
+struct ServerProcess {
+    explicit ServerProcess(const QString& dataDir)
+    {
+        process.setProgram(QStringLiteral(CATERING_SERVER_EXE));
+        process.setArguments({QStringLiteral("--data"), dataDir, QStringLiteral("--port"), QStringLiteral("0"),
+                              QStringLiteral("--max-connections"), QStringLiteral("2000"), QStringLiteral("--max-connections-per-address"),
+                              QStringLiteral("2000")});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        QByteArray out;
+        runUntil([&] {
+            out += process.readAllStandardOutput();
+            return out.contains("listening on") || process.state() == QProcess::NotRunning;
+        });
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(":(\\d+)/")).match(QString::fromUtf8(out));
+        port = m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
+    }
+    ~ServerProcess()
+    {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/").arg(port) + path; }
+    QProcess process;
+    quint16 port = 0;
+};
+
+// Channel pings one after another on a thread of their own, so that what they measure is the
+// server's answer and not the bench's own queue of work.
+class Pinger {
+public:
+    Pinger(const QString& url, const std::atomic<int>& loginsLeft) : _url(url), _loginsLeft(loginsLeft)
+    {
+        _thread = std::thread([this] { run(); });
+    }
+    ~Pinger() { stop(); }
+    void stop()
+    {
+        _stop = true;
+        if (_thread.joinable())
+            _thread.join();
+    }
+    Latencies all, rush;
+    bool failed = false;
+
+private:
+    void run()
+    {
+        QNetworkAccessManager net;
+        platform::amf::AmfPacket packet;
+        packet.bodies.push_back({QStringLiteral("null"), QStringLiteral("/1"),
+                                 Value::array({Value::object({{QStringLiteral("operation"), 5},
+                                                              {QStringLiteral("messageId"), QStringLiteral("PING")},
+                                                              {QStringLiteral("headers"), Value::object({{QStringLiteral("DSId"), QStringLiteral("nil")}})},
+                                                              {QStringLiteral("body"), Value::object()}},
+                                                             QStringLiteral("flex.messaging.messages.CommandMessage"))})});
+        const QByteArray bytes = *packet.encode();
+        while (!_stop) {
+            QNetworkRequest req{QUrl(_url)};
+            req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
+            QElapsedTimer clock;
+            clock.start();
+            const bool during = _loginsLeft.load() > 0;
+            QNetworkReply* reply = net.post(req, bytes);
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+            const double ms = double(clock.nsecsElapsed()) / 1e6;
+            failed = failed || reply->error() != QNetworkReply::NoError;
+            delete reply;
+            all.ms.push_back(ms);
+            if (during && _loginsLeft.load() > 0)
+                rush.ms.push_back(ms);
+        }
+    }
+    QString _url;
+    const std::atomic<int>& _loginsLeft;
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
 // Fifty pads log in at once (central login with real password hashes, then the application
 // login), and each opens a bill, holds five dishes, sends them, returns one and recomputes the
-// bill, three times over. Meanwhile a logged-in pad pings without pause. Reported: the ping's
-// and the ordering calls' percentiles during the rush and overall.
+// bill, three times over. Meanwhile a logged-in pad pings without pause. The server runs as
+// its own process. Reported: the ping's and the ordering calls' percentiles during the rush and
+// overall, and the logins' own time.
 void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
 {
     constexpr int kPads = 50;
     constexpr int kRounds = 3;
-    Server s(PasswordHasher::Cost::Interactive);
-    addUsers(s, kPads);
+    QTemporaryDir dir;
     {
-        // A table of its own for each pad and round, and the right to return for every pad.
-        ServerDatabase& db = s.server->database();
+        // The data folder as a first start leaves it, with a pad user for each terminal, a
+        // table of its own for each pad and round, and the right to return for every pad.
+        CateringServer::Config c;
+        c.dataDirectory = dir.path();
+        c.drawPicturesAtStart = false;
+        CateringServer prepared(c);
+        ServerDatabase& db = prepared.database();
         CodeTables codes(db);
         db.inTransaction([&] {
+            for (int i = 0; i < kPads; ++i)
+                db.exec(QStringLiteral("INSERT OR IGNORE INTO user_account (id, hotel_group_id, hotel_id, code, password_hash, state) "
+                                       "SELECT ?, hotel_group_id, hotel_id, ?, password_hash, 'normal' FROM user_account WHERE code = 'WAITER'"),
+                        {QStringLiteral("5%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("PAD%1").arg(i, 2, 10, QLatin1Char('0'))});
             for (int i = 0; i < kPads * kRounds; ++i)
                 db.exec(QStringLiteral("INSERT INTO pos_table (hotel_id, pccode, code, descript, descript_en, type, list_order) "
                                        "VALUES ('1', '10', ?, ?, ?, '1', ?)"),
@@ -338,44 +433,21 @@ void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
                               {QStringLiteral("authCode"), QStringLiteral("pos!posOrder!delete")}});
         });
     }
+    ServerProcess server(dir.path());
+    if (!server.port) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
     const std::vector<Value> all = cart();
     Latencies pingRush, pingAll, orderRush, orderAll, logins;
     qint64 lineId = 0;
     for (auto _ : state) {
-        // The pinging pad: a channel ping (the remoting endpoint's cheapest answer), one after
-        // another for as long as the pads work.
-        QNetworkAccessManager pingNet;
         std::vector<Pad> pads(kPads);
-        int loginsLeft = kPads;
+        std::atomic<int> loginsLeft = kPads;
+        int loginsLeftHere = kPads;
         int padsLeft = kPads;
         bool failed = false;
-        std::function<void()> ping = [&] {
-            if (padsLeft == 0)
-                return;
-            platform::amf::AmfPacket packet;
-            packet.bodies.push_back({QStringLiteral("null"), QStringLiteral("/1"),
-                                     Value::array({Value::object({{QStringLiteral("operation"), 5},
-                                                                  {QStringLiteral("messageId"), QStringLiteral("PING")},
-                                                                  {QStringLiteral("headers"), Value::object({{QStringLiteral("DSId"), QStringLiteral("nil")}})},
-                                                                  {QStringLiteral("body"), Value::object()}},
-                                                                 QStringLiteral("flex.messaging.messages.CommandMessage"))})});
-            QNetworkRequest req(QUrl(s.url(QStringLiteral("pos/messagebroker/amf"))));
-            req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
-            auto clock = std::make_shared<QElapsedTimer>();
-            clock->start();
-            QNetworkReply* reply = pingNet.post(req, *packet.encode());
-            QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply, clock] {
-                const double ms = double(clock->nsecsElapsed()) / 1e6;
-                reply->deleteLater();
-                if (reply->error() != QNetworkReply::NoError)
-                    failed = true;
-                pingAll.ms.push_back(ms);
-                if (loginsLeft > 0)
-                    pingRush.ms.push_back(ms);
-                ping();
-            });
-        };
-        ping();
+        Pinger pinger(server.url(QStringLiteral("pos/messagebroker/amf")), loginsLeft);
 
         std::function<void(Pad&)> order = [&](Pad& pad) {
             Terminal& t = pad.t;
@@ -392,13 +464,12 @@ void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
                                               {QStringLiteral("gsts"), QStringLiteral("2")}},
                                              QStringLiteral("com.orvalen.entity.PosMaster"));
             auto call = [&, tp = &t](const char* destination, const char* operation, std::vector<Value> args, std::function<void(const Value&)> then) {
-                timedCall(*tp, QString::fromLatin1(destination), QString::fromLatin1(operation), std::move(args), orderAll, orderRush, loginsLeft,
+                timedCall(*tp, QString::fromLatin1(destination), QString::fromLatin1(operation), std::move(args), orderAll, orderRush, loginsLeftHere,
                           std::move(then));
             };
             std::vector<Value> five;
             for (int i = 0; i < 5; ++i) {
-                Value l = all[size_t((padIndex + i) % all.size())];
-                Properties p = propertiesOf(l);
+                Properties p = propertiesOf(all[size_t((padIndex + i) % all.size())]);
                 setProperty(p, QStringLiteral("id"), QString::number(++lineId));
                 setProperty(p, QStringLiteral("tnumber"), QString::number(i + 1));
                 setProperty(p, QStringLiteral("hotelGroupId"), QStringLiteral("1"));
@@ -410,7 +481,7 @@ void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
                 call("posPluFacade", "saveCachePosOrder", {accnt, table, collection(five)}, [&, call, accnt, table](const Value&) {
                     call("posMasterFacade", "getPosMasterDtoByAccnt", {accnt, table, QStringLiteral("I")}, [&, call, accnt, table](const Value& dto) {
                         call("posPluFacade", "updateOrderToDetail", {fieldOf(dto, QStringLiteral("posMaster")), table, QString()},
-                             [&, call, accnt, table, dto](const Value&) {
+                             [&, call, accnt, table](const Value&) {
                             call("posMasterFacade", "getPosMasterDtoByAccnt", {accnt, table, QStringLiteral("I")}, [&, call, accnt, table](const Value& sent) {
                                 const auto lines = itemsOf(fieldOf(sent, QStringLiteral("list1")));
                                 const QString first = lines.empty() ? QString() : textOr(lines.front(), QStringLiteral("id"));
@@ -418,11 +489,7 @@ void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
                                      {fieldOf(sent, QStringLiteral("posMaster")), table, QStringLiteral("0"), first, QStringLiteral("[T01]"), QStringLiteral("1")},
                                      [&, call, accnt](const Value&) {
                                     call("posMasterFacade", "updateGetPosMasterDtoForCo", {accnt, QString(), HotelTime::midnight(HotelTime::today())},
-                                         [&, accnt](const Value&) {
-                                        // The bill is settled elsewhere; the pad goes on with the next table.
-                                        s.server->database().exec(QStringLiteral("UPDATE pos_master SET sta = 'O' WHERE accnt = ?"), {accnt});
-                                        order(pad);
-                                    });
+                                         [&](const Value&) { order(pad); });
                                 });
                             });
                         });
@@ -433,9 +500,9 @@ void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
 
         for (int i = 0; i < kPads; ++i) {
             Pad& pad = pads[size_t(i)];
-            pad.t.channels = ChannelSet::create({platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), s.url(QStringLiteral("pos/messagebroker/amf")))},
+            pad.t.channels = ChannelSet::create({platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), server.url(QStringLiteral("pos/messagebroker/amf")))},
                                                 std::make_shared<platform::remoting::CookieStore>());
-            QNetworkRequest req(QUrl(s.url(QStringLiteral("pos/loginCenter"))));
+            QNetworkRequest req(QUrl(server.url(QStringLiteral("pos/loginCenter"))));
             req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
             auto clock = std::make_shared<QElapsedTimer>();
             clock->start();
@@ -450,6 +517,7 @@ void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
                            [&, clock, &pad = pad](const Value& dto) {
                     logins.ms.push_back(double(clock->nsecsElapsed()) / 1e6);
                     --loginsLeft;
+                    --loginsLeftHere;
                     pad.t.userDto = userJson(dto);
                     order(pad);
                 });
@@ -459,15 +527,17 @@ void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
             failed = failed || std::any_of(pads.begin(), pads.end(), [](const Pad& p) { return p.t.failed; });
             return padsLeft == 0 || failed;
         });
-        if (failed) {
+        pinger.stop();
+        if (failed || pinger.failed) {
             QString why = QStringLiteral("a ping failed");
             for (const Pad& p : pads)
                 if (p.t.failed)
                     why = p.t.fault;
             state.SkipWithError(why.toStdString().c_str());
         }
-        padsLeft = 0;  // the pinging stops
         runUntil([&] { return std::all_of(pads.begin(), pads.end(), [](const Pad& p) { return p.t.pending == 0; }); });
+        pingAll.ms.insert(pingAll.ms.end(), pinger.all.ms.begin(), pinger.all.ms.end());
+        pingRush.ms.insert(pingRush.ms.end(), pinger.rush.ms.begin(), pinger.rush.ms.end());
     }
     state.counters["ping_rush_n"] = double(pingRush.ms.size());
     state.counters["ping_rush_p50_ms"] = pingRush.at(0.5);
@@ -480,7 +550,8 @@ void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
     state.counters["login_p50_ms"] = logins.at(0.5);
     state.counters["login_p99_ms"] = logins.at(0.99);
 }
-BENCHMARK(BM_FiftyTerminalsOrderThroughALoginRush)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// One rush: each pad's bills stay open on tables of their own.
+BENCHMARK(BM_FiftyTerminalsOrderThroughALoginRush)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
