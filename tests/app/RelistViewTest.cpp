@@ -10,6 +10,7 @@
 #include "localdb/LocalUser.h"
 #include "localdb/StaticVar.h"
 #include "service/UserManager.h"
+#include "view/diancai/DianCaiView.h"
 #include "view/home/HomeView.h"
 #include "view/login/CashierSelectView.h"
 #include "view/login/ItemRendererForCashier.h"
@@ -58,10 +59,7 @@ protected:
     }
     std::shared_ptr<RelistView> open()
     {
-        auto dialog = std::make_shared<RelistView>();
-        pexo::manager::PopUpManager::addPopUp(dialog, nullptr, true);
-        dialog->initData();
-        pexo::manager::PopUpManager::centerPopUp(dialog);
+        auto dialog = RelistView::open();
         settle();
         return dialog;
     }
@@ -97,6 +95,21 @@ TEST_F(RelistViewTest, OpensWithTheSessionsUserAndShift)
     EXPECT_GT(screentest::countColour(shot, screentest::stageBounds(*dialog->cashierList).toRect(), 0xFFFFFF, 8), 8000);
     EXPECT_TRUE(screentest::isShowing(*dialog->okButton));
     EXPECT_LT(screentest::stageBounds(*dialog->cancelButton).right(), screentest::stageBounds(*dialog->okButton).left());
+}
+
+TEST_F(RelistViewTest, TheMenuScreensUserLabelOpensIt)
+{
+    loginToOutlets();
+    view::diancai::DianCaiView menu;
+    ASSERT_TRUE(menu.openChangeOfUser);
+    menu.openChangeOfUser();
+    settle();
+    auto dialogs = screentest::findAll<RelistView>(&stage());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->userInput->text(), QStringLiteral("WAITER"));
+    tap(*dialogs[0]->cancelButton);
+    settle();
+    EXPECT_EQ(dialogs[0]->stage(), nullptr) << "取消 removes it";
 }
 
 TEST_F(RelistViewTest, ChecksComeInOrderAndStopBeforeAnyRequest)

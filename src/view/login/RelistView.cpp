@@ -54,6 +54,15 @@ RelistView::RelistView()
 
 RelistView::~RelistView() = default;
 
+std::shared_ptr<RelistView> RelistView::open()
+{
+    auto dialog = std::make_shared<RelistView>();
+    pexo::manager::PopUpManager::addPopUp(dialog, nullptr, true);
+    dialog->initData();
+    pexo::manager::PopUpManager::centerPopUp(dialog);
+    return dialog;
+}
+
 void RelistView::createChildren()
 {
     PanelWithSmallBackground::createChildren();

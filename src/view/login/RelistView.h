@@ -37,6 +37,10 @@ public:
     RelistView();
     ~RelistView() override;
 
+    // What the menu screen's user label does: a new dialog, modal over the application,
+    // filled and centred.
+    static std::shared_ptr<RelistView> open();
+
     // Empties and focuses the password, puts in the session's user code and selects the
     // session's shift.
     void initData();
