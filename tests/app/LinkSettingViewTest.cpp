@@ -418,6 +418,9 @@ TEST_F(LinkSettingViewTest, LogGoesOutAndIsEmptiedOnlyWhenSent)
         return shown;
     };
     app::PexoLog::logSet(QStringLiteral("开始登录 TLV01 WAITER"));
+    // No account in the installation: the card says so.
+    EXPECT_EQ(sendAndWait(), (std::vector<Shown>{{QStringLiteral("error"), LinkSettingView::LOG_FAILED + QStringLiteral(": ") + app::PexoMail::NO_ACCOUNT,
+                                                 QString()}}));
     {
         FakeSmtpServer refusing({.authReply = 535});
         account(refusing.port());
