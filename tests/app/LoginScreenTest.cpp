@@ -6,6 +6,7 @@
 
 #include "localdb/EncryptedLocalStoreUtil.h"
 #include "localdb/LocalUser.h"
+#include "service/RemoteConn.h"
 #include "service/UserManager.h"
 #include "view/home/HomeView.h"
 #include "view/login/CashierSelectView.h"
@@ -323,4 +324,19 @@ TEST_F(LoginScreen, ShiftListOfTheRunIsKeptForTheSameHotelAndFetchedAgainForAnot
         EXPECT_TRUE(data.cashierDataFitsSession()) << c.name;
     }
     orvalen::service::Service::sendObserver = nullptr;
+}
+
+TEST_F(LoginScreen, TrainingModeAddsItsSuffixToTheCateringEndpointsOnly)
+{
+    const QString url = server->baseUrl();
+    platform::fs::Files::writeText(storage->appPath() + "/config.xml",
+                                   QStringLiteral("<config><vostPlatformURL>%1</vostPlatformURL><vostServerURL>%1</vostServerURL>"
+                                                  "<vostContext>pos</vostContext><vostLoginContext>pos</vostLoginContext>"
+                                                  "<vostFileService>fileService</vostFileService><isTrain>yes</isTrain></config>")
+                                       .arg(url));
+    ASSERT_TRUE(loginAsWaiter());
+    EXPECT_EQ(orvalen::service::RemoteConn::endpoint, url + QStringLiteral("pos1/messagebroker/amf"));
+    EXPECT_EQ(orvalen::service::RemoteConn::endpointCenter, url + QStringLiteral("pos1/messagebroker/amf"));
+    EXPECT_EQ(orvalen::service::RemoteConn::messageEndpoint, url + QStringLiteral("pos/messagebroker/amfpolling"));
+    EXPECT_EQ(orvalen::service::RemoteConn::fileServiceURL, url + QStringLiteral("pos/fileService"));
 }
