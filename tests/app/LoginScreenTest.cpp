@@ -340,3 +340,32 @@ TEST_F(LoginScreen, TrainingModeAddsItsSuffixToTheCateringEndpointsOnly)
     EXPECT_EQ(orvalen::service::RemoteConn::messageEndpoint, url + QStringLiteral("pos/messagebroker/amfpolling"));
     EXPECT_EQ(orvalen::service::RemoteConn::fileServiceURL, url + QStringLiteral("pos/fileService"));
 }
+
+TEST_F(LoginScreen, OnlyAMissingWorkstationDescriptionAsksForIt)
+{
+    ASSERT_TRUE(loginAsWaiter());
+    const struct {
+        const char* name;
+        std::optional<QString> descript;
+        bool asks;
+    } cases[] = {
+        {"absent", std::nullopt, true},
+        {"empty", QString(), true},
+        {"a single blank counts as described", QStringLiteral(" "), false},
+        {"described", QStringLiteral("前台点菜机"), false},
+    };
+    for (const auto& c : cases) {
+        orvalen::service::UserManager::getWorkStation()->setDescript(c.descript);
+        ASSERT_TRUE(chooseFirstShift()) << c.name;
+        EXPECT_EQ(current<orvalen::view::login::WorkStationView>() != nullptr, c.asks) << c.name;
+        EXPECT_EQ(current<orvalen::view::home::HomeView>() != nullptr, !c.asks) << c.name;
+        mainView()->popView(pexo::component::ViewClass::of<CashierSelectView>());
+        settle();
+        ASSERT_TRUE(current<CashierSelectView>()) << c.name;
+    }
+    // "取 消" goes back to the login screen, the session as the login left it.
+    tap(*current<CashierSelectView>()->cancelButton);
+    settle();
+    EXPECT_TRUE(current<orvalen::view::login::LoginView>());
+    EXPECT_EQ(orvalen::service::UserManager::getUserCode(), QStringLiteral("WAITER"));
+}
