@@ -369,3 +369,28 @@ TEST_F(LoginScreen, OnlyAMissingWorkstationDescriptionAsksForIt)
     EXPECT_TRUE(current<orvalen::view::login::LoginView>());
     EXPECT_EQ(orvalen::service::UserManager::getUserCode(), QStringLiteral("WAITER"));
 }
+
+TEST_F(LoginScreen, FormIsFilledFromTheLastLoginAndThePasswordNeverIs)
+{
+    const struct {
+        const char* name;
+        const char* storedUser;
+        bool passwordFocused;
+    } cases[] = {{"no user remembered: the user field", "", false}, {"user remembered: the password field", "WAITER", true}};
+    for (const auto& c : cases) {
+        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE, QStringLiteral("TLV01"));
+        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::HOTEL_USERNAME, QString::fromLatin1(c.storedUser));
+        platform::store::EncryptedLocalStore::setText(EncryptedLocalStoreUtil::HOTEL_PASSWORD, QStringLiteral("waiter123"));
+        boot();
+        auto p = panel();
+        EXPECT_EQ(p->hotelCodeInput->text(), QStringLiteral("TLV01")) << c.name;
+        EXPECT_EQ(p->userNameInput->text(), QString::fromLatin1(c.storedUser)) << c.name;
+        EXPECT_EQ(p->passwordInput->text(), QString()) << c.name;
+        EXPECT_EQ(p->passwordInput->isFocus(), c.passwordFocused) << c.name;
+        EXPECT_EQ(p->userNameInput->isFocus(), !c.passwordFocused) << c.name;
+        stage().removeChild(talvero.get());
+        talvero.reset();
+        root.reset();
+        resetShell();
+    }
+}
