@@ -30,6 +30,7 @@
 #include "ui/event/UIEvent.h"
 #include "ui/manager/PopUpManager.h"
 #include "ui/util/ItemData.h"
+#include "view/login/RelistView.h"
 #include "view/other/VerifyView.h"
 
 #include "platform/core/Scheduler.h"
@@ -84,6 +85,7 @@ DianCaiView::DianCaiView()
 {
     setName(QStringLiteral("dianCaiView"));
     setDoButtonVisible(false);
+    openChangeOfUser = [] { login::RelistView::open(); };
 }
 
 DianCaiView::~DianCaiView() = default;
