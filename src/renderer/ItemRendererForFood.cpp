@@ -243,11 +243,7 @@ void ItemRendererForFood::openVariants()
     const auto d = dish();
     if (!d)
         return;
-    auto chooser = std::make_shared<view::diancai::DianCaiMorePriceChoose>();
-    pexo::manager::PopUpManager::addPopUp(chooser, nullptr, true, true);
-    chooser->setPluAll(d);
-    chooser->initData();
-    pexo::manager::PopUpManager::centerPopUp(chooser);
+    view::diancai::DianCaiMorePriceChoose::openFor(d);
 }
 
 } // namespace orvalen::renderer

@@ -8,6 +8,8 @@
 #include "view/diancai/CartLineIds.h"
 #include "view/diancai/DianCaiView.h"
 #include "view/diancai/DianCaiViewList.h"
+#include "view/diancai/DianCaiMorePriceChoose.h"
+#include "view/diancai/FoodPreviewView.h"
 #include "view/diancai/ShoppingCart.h"
 #include "view/home/HomeView.h"
 #include "view/login/CashierSelectView.h"
@@ -17,7 +19,9 @@
 #include "view/other/VerifyView.h"
 
 #include "component/IconButton.h"
+#include "component/ItemRaidLabe.h"
 #include "component/NumericStepperForCus.h"
+#include "component/NumericStepperForCusWithBigIcon.h"
 #include "component/TextInputWithIcon.h"
 #include "component/TextInputWithSearchIcon.h"
 #include "localdb/LocalPosOrderCrud.h"
@@ -25,6 +29,10 @@
 #include "renderer/ItemRendererForFood.h"
 #include "renderer/ItemRendererForRoom.h"
 #include "ui/component/List.h"
+#include "component/ItemRendererForMorePrice.h"
+#include "layout/ListPageVirtualLayoutForIndicator.h"
+#include "localdb/EntityManager.h"
+#include "localdb/LocalSQLConnection.h"
 
 using namespace apptest;
 using namespace orvalen::view;
@@ -44,6 +52,7 @@ protected:
     void TearDown() override
     {
         diancai::ShoppingCart::resetForTests();
+        diancai::FoodPreviewView::resetForTests();
         ShellScreen::TearDown();
     }
     // Logs in as the demo waiter, takes the first shift and reaches the outlet tiles.
@@ -206,6 +215,115 @@ TEST_F(OrderingScreen, OutletChoiceMenuCartAndPasswordCheckOnTheDemoHotel)
     ASSERT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }));
     EXPECT_EQ(cart(), kept);
     EXPECT_NE(orvalen::localdb::LocalUser::pccode, QString());
+}
+
+TEST_F(OrderingScreen, PagesSoldOutMarksPreviewVariantsAndRestoreOnTheDemoMenu)
+{
+    auto home = toOutletChoice();
+    ASSERT_TRUE(home);
+    auto menu = toMenu(*home, 0);
+    ASSERT_TRUE(menu);
+
+    // Recommended dishes first, the menu's flagged ones only.
+    for (const auto& d : menu->menu().shown())
+        EXPECT_TRUE(d->isRecommended()) << qPrintable(d->code().value_or(""));
+
+    // Sold out when nothing is left: 1303 (20 of 20) and 2208 (2 of 2); 1701 and 1605 are not.
+    selectCategory(*menu, 1);
+    QStringList soldOut;
+    for (const auto& d : menu->menu().allDishes())
+        if (d->isSellOff() == QStringLiteral("T"))
+            soldOut << d->code().value_or("");
+    EXPECT_TRUE(soldOut.contains("1303")) << qPrintable(soldOut.join(','));
+    for (const QString& code : soldOut)
+        EXPECT_TRUE(code == "1303" || code == "2208") << qPrintable(code) << " has some left";
+    menu->searchInput()->setText(QString());
+    type(*menu->searchInput(), QStringLiteral("1303"));
+    advanceFrames(3);
+    ASSERT_FALSE(tiles(*menu).empty());
+    auto marked = tiles(*menu).front();
+    EXPECT_TRUE(screentest::isShowing(*marked->soldOutDisplay()));
+    EXPECT_FALSE(screentest::isShowing(*marked->stepper()));
+    screenshot(QStringLiteral("OrderingScreen_SoldOut"));
+    menu->searchInput()->setText(QString());
+    type(*menu->searchInput(), QString());
+
+    // Paging: a fling moves one page; past the last page of a category the next one comes.
+    const int categories = int(menu->menu().entries().size());
+    ASSERT_GE(categories, 4);
+    selectCategory(*menu, 2);
+    auto layout = std::dynamic_pointer_cast<orvalen::layout::ListPageVirtualLayoutForIndicator>(menu->dishList()->virtualLayout());
+    ASSERT_TRUE(layout);
+    const int pages = layout->pageCount();
+    for (int i = 0; i < pages; ++i) {
+        drag(*menu->dishList(), -400, 0, 4);
+        advance(600);
+        advanceFrames(3);
+    }
+    EXPECT_EQ(menu->menu().selectedIndex(), 3) << "past the last of " << pages << " pages";
+    EXPECT_EQ(menu->categoryList()->selectedIndex(), 3);
+
+    // The preview: a tap on a tile opens it, swipes page, a short tap closes it.
+    selectCategory(*menu, 1);
+    auto tile = tiles(*menu).at(1);
+    tapAt(screentest::stageBounds(*tile).topLeft() + QPointF(40, 40));
+    advanceFrames(3);
+    auto preview = diancai::FoodPreviewView::getInstance();
+    ASSERT_TRUE(screentest::isShowing(*preview));
+    EXPECT_EQ(preview->selectedIndex(), 1);
+    EXPECT_TRUE(diancai::ShoppingCart::getInstance()->isMini());
+    screenshot(QStringLiteral("OrderingScreen_Preview"));
+    preview->gesture(600, 500);  // exactly 100 to the left: the next dish
+    advanceFrames(2);
+    EXPECT_EQ(preview->selectedIndex(), 2);
+    preview->gesture(500, 600);
+    advanceFrames(2);
+    EXPECT_EQ(preview->selectedIndex(), 1);
+    tap(*preview->stepper()->incrementIconButton());
+    advanceFrames(2);
+    EXPECT_EQ(cart().size(), 1);
+    preview->gesture(500, 599);  // 99: closes
+    advanceFrames(2);
+    EXPECT_FALSE(preview->visible());
+    EXPECT_FALSE(diancai::ShoppingCart::getInstance()->isMini());
+
+    // A dish sold in variants: its tag opens the chooser instead of the preview.
+    std::shared_ptr<ItemRendererForFood> head;
+    for (int guard = 0; guard < 12 && !head; ++guard) {
+        for (const auto& t : tiles(*menu))
+            if (screentest::isShowing(*t->variantDisplay()))
+                head = t;
+        if (!head) {
+            drag(*menu->dishList(), -400, 0, 4);
+            advance(600);
+            advanceFrames(3);
+        }
+    }
+    ASSERT_TRUE(head);
+    tap(*head->variantDisplay());
+    advanceFrames(3);
+    auto chooser = screentest::findFirst<diancai::DianCaiMorePriceChoose>(&stage());
+    ASSERT_TRUE(chooser && chooser->parent());
+    EXPECT_FALSE(preview->visible());
+    auto variantTiles = screentest::findAll<orvalen::component::ItemRendererForMorePrice>(chooser->variantList().get());
+    ASSERT_FALSE(variantTiles.empty());
+    tap(*variantTiles.front());
+    tap(*chooser->stepper()->incrementIconButton());
+    tap(*chooser->stepper()->incrementIconButton());
+    advanceFrames(2);
+    screenshot(QStringLiteral("OrderingScreen_Variants"));
+    chooser->confirm();
+    advanceFrames(2);
+    const QStringList shown = cart();
+    ASSERT_EQ(shown.size(), 2);
+
+    // A restart: memory is gone, the table gives the same cart back.
+    LocalPlu::list()->removeAll();
+    orvalen::localdb::EntityManager::getInstance().closeConnection();
+    orvalen::localdb::LocalSQLConnection::closeAll();
+    menu->doafter();
+    EXPECT_EQ(cart(), shown);
+    EXPECT_EQ(diancai::ShoppingCart::getInstance()->num(), diancai::CartAmounts::cartTotals().count);
 }
 
 } // namespace
