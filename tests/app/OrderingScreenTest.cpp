@@ -326,4 +326,59 @@ TEST_F(OrderingScreen, PagesSoldOutMarksPreviewVariantsAndRestoreOnTheDemoMenu)
     EXPECT_EQ(diancai::ShoppingCart::getInstance()->num(), diancai::CartAmounts::cartTotals().count);
 }
 
+TEST_F(OrderingScreen, OutletChangesOnlyWithAnAnswerToTheCartQuestion)
+{
+    auto home = toOutletChoice();
+    ASSERT_TRUE(home);
+    QStringList opened;
+    home->openMenu = [&](const QString& code, const QString&, const QString& rate) { opened << code + "@" + rate; };
+    struct Step {
+        const char* what;
+        int outlet;
+        const char* answer;  // nullptr: no question expected; "" a tap beside it
+        const char* pccode;
+        bool cartKept;
+    };
+    // The first choice has an empty cart; every later one a line and a remark.
+    const Step steps[] = {
+        {"first choice", 0, nullptr, "10", false},
+        {"same outlet again", 0, nullptr, "10", true},
+        {"another outlet, tap beside the question", 1, "", "10", true},
+        {"another outlet, cancel", 1, "取消", "20", true},
+        {"back, ok clears the cart and the remark", 0, "确定", "10", false},
+    };
+    int opens = 0;
+    for (const Step& s : steps) {
+        if (LocalPlu::list()->isEmpty() && opens > 0) {
+            auto d = orvalen::entity::PosPluAll::create();
+            d->setCode(QStringLiteral("1101"));
+            d->setPrice(QStringLiteral("28"));
+            ASSERT_TRUE(diancai::CartEditor::setDishQuantity(*d, Decimal(1), Decimal(0)));
+            ASSERT_TRUE(diancai::CartEditor::setOrderRemark("01,", "少辣,", "快"));
+        }
+        tap(*outletTiles(*home).at(size_t(s.outlet)));
+        advanceFrames(2);
+        if (s.answer) {
+            ASSERT_TRUE(alertShown(home::HomeView::CART_QUESTION)) << s.what;
+            if (*s.answer)
+                pressAlertButton(QString::fromUtf8(s.answer));
+            else
+                tapAt(QPointF(20, 20));
+            advanceFrames(2);
+            EXPECT_TRUE(alerts().empty()) << s.what;
+        }
+        if (!s.answer || *s.answer)
+            ++opens;
+        EXPECT_EQ(opened.size(), opens) << s.what;
+        EXPECT_EQ(orvalen::localdb::LocalUser::pccode, QString::fromLatin1(s.pccode)) << s.what;
+        EXPECT_EQ(!LocalPlu::list()->isEmpty(), s.cartKept) << s.what;
+        if (!s.cartKept) {
+            EXPECT_EQ(LocalPlu::remarkText(), "||") << s.what;
+            EXPECT_TRUE(cart().isEmpty()) << s.what;
+        }
+    }
+    ASSERT_GE(opened.size(), 2);
+    EXPECT_EQ(opened[0], "10@0.1") << "the tapped outlet's service rate";
+}
+
 } // namespace
