@@ -4,6 +4,9 @@
 // before leaving, and the cart question when another outlet is chosen.
 #include "ShellScreenFixture.h"
 
+#include "app/AppUpdateManager.h"
+#include "app/AppUpdateManager2.h"
+#include "util/IntSocketUtil.h"
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/CartLineIds.h"
 #include "view/diancai/DianCaiView.h"
@@ -80,6 +83,22 @@ protected:
         settle();
         return home;
     }
+    // The demo hotel's dish pictures into the local picture folder, as the resource update does.
+    void downloadPictures()
+    {
+        QString base = server->baseUrl();
+        base.chop(1);
+        orvalen::util::IntSocketUtil::addressLookup = [base](const QString& key) {
+            return key == orvalen::util::IntSocketUtil::POS_ASSETS_URL ? base + QStringLiteral("/pluPhoto") : base;
+        };
+        orvalen::app::AppUpdateManager::startResourceUpdate(QStringLiteral("TLV01"));
+        EXPECT_TRUE(pump([] {
+            return !orvalen::app::AppUpdateManager2::running() && orvalen::app::AppUpdateManager2::totalCount() > 0 &&
+                   orvalen::app::AppUpdateManager2::count() == orvalen::app::AppUpdateManager2::totalCount();
+        }, 60000));
+        orvalen::util::IntSocketUtil::addressLookup = nullptr;
+        settle();
+    }
     std::vector<std::shared_ptr<orvalen::renderer::ItemRendererForRoom>> outletTiles(home::HomeView& home)
     {
         std::vector<std::shared_ptr<orvalen::renderer::ItemRendererForRoom>> out;
@@ -140,6 +159,7 @@ TEST_F(OrderingScreen, OutletChoiceMenuCartAndPasswordCheckOnTheDemoHotel)
     screenshot(QStringLiteral("OrderingScreen_OutletChoice"));
     EXPECT_FALSE(outlets[0]->nameDisplay()->text().isEmpty());
 
+    downloadPictures();
     auto menu = toMenu(*home, 0);
     ASSERT_TRUE(menu);
     EXPECT_EQ(orvalen::localdb::LocalUser::pccode, menu->pccode);
@@ -147,7 +167,19 @@ TEST_F(OrderingScreen, OutletChoiceMenuCartAndPasswordCheckOnTheDemoHotel)
     EXPECT_EQ(menu->menu().entries()[0].label(false), QStringLiteral("推荐菜"));
     selectCategory(*menu, 1);  // 所有
     ASSERT_FALSE(tiles(*menu).empty());
+    // The thumbnails load from the local picture folder.
+    EXPECT_TRUE(pump([&] {
+        for (const auto& t : tiles(*menu))
+            if (ItemRendererForFood::pictureOf(*t->dish()))
+                return true;
+        return false;
+    }));
+    advance(300);
+    advanceFrames(5);
     const QImage page = screenshot(QStringLiteral("OrderingScreen_MenuPage"));
+    const auto pictured = tiles(*menu).front();
+    const QRect picture = screentest::stageBounds(*pictured).toRect().adjusted(20, 20, -20, -80);
+    EXPECT_GT(screentest::distinctColours(page, picture), 50) << "a photo, not a plain placeholder";
 
     // Adding and removing dishes, the table in step after every step.
     auto first = tiles(*menu).front();
