@@ -1,6 +1,11 @@
 // A code table as it arrives after login: a zlib-compressed ArrayCollection of 10,000 dish
 // records with every text field filled, inflated and decoded into the domain model's own
-// records (registered under their wire names), and the way back.
+// records (registered under their wire names), and the way back. Then the two reference
+// payloads of CodeTablePayloads.h, decode time and MB/s each:
+//   bench_model_CodeTablePayloadBench --benchmark_filter=Reference
+// and `--write-payloads=DIR` writes their bytes for a decoder outside this program.
+#include "CodeTablePayloads.h"
+
 #include "entity/PosPluAll.h"
 #include "entity/RecordCatalog.h"
 #include "platform/amf/Amf3Decoder.h"
@@ -10,6 +15,8 @@
 #include "platform/runtime/ApplicationRuntime.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
 
 using namespace platform;
 using core::Value;
@@ -148,10 +155,103 @@ void BM_EncodeRecords(benchmark::State& state)
         benchmark::DoNotOptimize(amf::Amf3Encoder::encode(p.collection));
 }
 
+// 4.7 MB of generic objects: what the decoder itself costs per byte, with no record class
+// behind the objects.
+void BM_ReferenceDecodeUnregisteredObjects(benchmark::State& state)
+{
+    runtime::ApplicationRuntime::keepFreedHeap();
+    const QByteArray& amf = benchpayloads::payloads().unregisteredAmf;
+    for (auto _ : state) {
+        auto v = amf::Amf3Decoder::decode(amf);
+        if (!v || v->asArray()->dense.size() != benchpayloads::RecordCount || !v->asArray()->dense[0].isObject())
+            state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(v);
+        // Dropping the objects is the caller's cost.
+        state.PauseTiming();
+        v = {};
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * amf.size());
+    state.counters["amf_bytes"] = double(amf.size());
+}
+
+// The menu as it travels: inflated and decoded into PosPluAll records. MB/s counts the
+// inflated bytes.
+void BM_ReferenceInflateAndDecodeMenu(benchmark::State& state)
+{
+    runtime::ApplicationRuntime::keepFreedHeap();
+    const benchpayloads::Payloads& p = benchpayloads::payloads();
+    for (auto _ : state) {
+        auto raw = amf::Zlib::inflate(p.menuZlib);
+        auto v = amf::Amf3Decoder::decode(*raw);
+        if (!v || v->asArray()->dense.size() != benchpayloads::RecordCount
+            || !std::dynamic_pointer_cast<PosPluAll>(v->asArray()->dense[0].asTyped()))
+            state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(v);
+        state.PauseTiming();
+        v = {};
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * p.menuAmf.size());
+    state.counters["amf_bytes"] = double(p.menuAmf.size());
+    state.counters["zlib_bytes"] = double(p.menuZlib.size());
+}
+
+// The inflating share of the menu's time.
+void BM_ReferenceInflateMenuOnly(benchmark::State& state)
+{
+    runtime::ApplicationRuntime::keepFreedHeap();
+    const benchpayloads::Payloads& p = benchpayloads::payloads();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(amf::Zlib::inflate(p.menuZlib));
+    state.SetBytesProcessed(state.iterations() * p.menuAmf.size());
+}
+
+// The decoding share of the menu's time.
+void BM_ReferenceDecodeMenuOnly(benchmark::State& state)
+{
+    runtime::ApplicationRuntime::keepFreedHeap();
+    const benchpayloads::Payloads& p = benchpayloads::payloads();
+    for (auto _ : state) {
+        auto v = amf::Amf3Decoder::decode(p.menuAmf);
+        benchmark::DoNotOptimize(v);
+        state.PauseTiming();
+        v = {};
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * p.menuAmf.size());
+}
+
 } // namespace
 
+// The machine is shared: with --benchmark_repetitions the fastest run is reported beside the
+// median, as the figure least disturbed by other work.
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+BENCHMARK(BM_ReferenceDecodeUnregisteredObjects)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReferenceInflateAndDecodeMenu)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReferenceInflateMenuOnly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReferenceDecodeMenuOnly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_InflateAndDecodeRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillRecordsByPosition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const QByteArray writeFlag("--write-payloads=");
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith(writeFlag)) {
+            const QString dir = QString::fromLocal8Bit(arg.mid(writeFlag.size()));
+            if (!benchpayloads::writePayloads(dir)) {
+                std::fprintf(stderr, "cannot write the payloads into %s\n", qPrintable(dir));
+                return 1;
+            }
+            std::printf("wrote the payloads into %s\n", qPrintable(dir));
+            return 0;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,7 @@
 // The code-table payload path: a zlib-compressed ArrayCollection of 10,000 typed dish records
 // of 40 text fields each, inflated and decoded into registered records, and the way back.
+#include "UnregisteredObjectsPayload.h"
+
 #include "platform/amf/Amf3Decoder.h"
 #include "platform/amf/Amf3Encoder.h"
 #include "platform/amf/Zlib.h"
@@ -15,22 +17,10 @@ using core::Value;
 
 namespace {
 
-constexpr int FieldCount = 40;
-constexpr int RecordCount = 10000;
+constexpr int FieldCount = benchpayloads::UnregisteredFieldCount;
+constexpr int RecordCount = benchpayloads::RecordCount;
 
-const QStringList& fieldNames()
-{
-    static const QStringList names = [] {
-        QStringList n = {QStringLiteral("id"), QStringLiteral("hotelGroupId"), QStringLiteral("hotelId"), QStringLiteral("code"),
-                         QStringLiteral("descript"), QStringLiteral("descriptEn"), QStringLiteral("sortCode"), QStringLiteral("unit"),
-                         QStringLiteral("price"), QStringLiteral("price1"), QStringLiteral("price2"), QStringLiteral("flag"),
-                         QStringLiteral("uidCode"), QStringLiteral("picture"), QStringLiteral("helpCode"), QStringLiteral("remark")};
-        for (int i = int(n.size()); i < FieldCount; ++i)
-            n << QStringLiteral("field%1").arg(i);
-        return n;
-    }();
-    return names;
-}
+const QStringList& fieldNames() { return benchpayloads::unregisteredFieldNames(); }
 
 // A dish record as the domain model would describe it: text fields by index.
 class BenchDish final : public core::TypedObject {
@@ -83,24 +73,8 @@ Value makeCollection()
     list->dense.reserve(RecordCount);
     for (int r = 0; r < RecordCount; ++r) {
         auto d = std::make_shared<BenchDish>();
-        for (int f = 0; f < FieldCount; ++f) {
-            QString v;
-            switch (f) {
-            case 0: v = QStringLiteral("%1").arg(quint64(r) * 2654435761u, 32, 16, QLatin1Char('0')).toUpper(); break;
-            case 1: v = QStringLiteral("1"); break;
-            case 2: v = QStringLiteral("%1").arg(r % 3 + 1); break;
-            case 3: v = QStringLiteral("P%1").arg(r, 6, 10, QLatin1Char('0')); break;
-            case 4: v = QStringLiteral("招牌菜品第%1号").arg(r); break;
-            case 5: v = QStringLiteral("Signature dish no. %1").arg(r); break;
-            case 8: case 9: case 10: v = QStringLiteral("%1.%2").arg(10 + (r * (f + 3)) % 300).arg((r * f) % 100, 2, 10, QLatin1Char('0')); break;
-            case 11: v = QStringLiteral("00%1000000000000").arg(r % 2); break;
-            default:
-                // Most remaining fields carry short, partly repeating codes and texts.
-                v = (f % 4 == 0) ? QStringLiteral("%1").arg(r % 50) : QStringLiteral("t%1 dish %2").arg(f).arg(r);
-                break;
-            }
-            d->fields[size_t(f)] = v;
-        }
+        for (int f = 0; f < FieldCount; ++f)
+            d->fields[size_t(f)] = benchpayloads::unregisteredField(r, f);
         list->dense.emplace_back(std::move(d));
     }
     return Value(list);

@@ -30,6 +30,8 @@ EventLocator::HandlerId EventLocator::registerHandler(const QString& eventName, 
     return _source->addEventListener(eventName, platform::events::EventDispatcher::typed<CommonEvent>(std::move(handler)));
 }
 
+void EventLocator::resetForTests() { _source->removeAllEventListeners(); }
+
 void EventLocator::remove(const QString& eventName, HandlerId id) { _source->removeEventListener(eventName, id); }
 
 void EventLocator::dispatchEvent(CommonEvent& event)

@@ -25,6 +25,8 @@ public:
     // Delivers to the name's listener when there is one; otherwise nothing happens.
     void dispatchEvent(CommonEvent& event);
     bool hasEventListener(const QString& type) const;
+    // Drops every handler, so the next registration of any name wins again (tests).
+    void resetForTests();
 
 private:
     std::shared_ptr<platform::events::EventDispatcher> _source;

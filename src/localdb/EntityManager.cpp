@@ -227,6 +227,18 @@ void EntityManager::loadMetadata(const RecordDescriptor& desc, Table& t)
     t.deleteSQL = QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(t.name, k, kp);
     t.getSQL = QStringLiteral("SELECT * FROM %1 WHERE %2=%3").arg(t.name, k, kp);
     t.findAllSQL = QStringLiteral("SELECT * FROM %1").arg(t.name);
+    QStringList keyedCols{k}, marks{QStringLiteral("?")}, replaced;
+    t.keyedFields = {desc.field(t.idColumn.field)};
+    for (const Column& c : t.columns) {
+        keyedCols << c.name;
+        marks << QStringLiteral("?");
+        replaced << c.name + QStringLiteral("=excluded.") + c.name;
+        t.keyedFields.push_back(desc.field(c.field));
+    }
+    t.saveOrUpdateSQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO %5")
+                            .arg(t.name, keyedCols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')), k,
+                                 replaced.isEmpty() ? QStringLiteral("NOTHING")
+                                                    : QStringLiteral("UPDATE SET ") + replaced.join(QLatin1Char(',')));
 
     conn.execute(t.createSQL);
     // Missing columns first: an index over a column that an older table lacks could not be
@@ -303,6 +315,23 @@ int EntityManager::saveOrUpdate(Record& record)
     const Value key = record.getProperty(t.idColumn.field);
     const bool held = !key.isNullish() && !key.toString().isEmpty() && key.toString() != QLatin1String("0");
     return held ? update(record) : save(record);
+}
+
+int EntityManager::saveOrUpdateByKey(Record& record)
+{
+    Table& t = const_cast<Table&>(loadClass(record.recordDescriptor()));
+    const Value key = bindValue(*t.keyedFields.front(), record);
+    if (key.isNullish()) {
+        const Value id = record.getProperty(t.idColumn.field);
+        return get(*t.descriptor, id.isNullish() ? QString() : id.toString()) ? update(record) : save(record);
+    }
+    platform::sql::PositionalParams values;
+    values.reserve(t.keyedFields.size());
+    values.push_back(key);
+    for (size_t i = 1; i < t.keyedFields.size(); ++i)
+        values.push_back(bindValue(*t.keyedFields[i], record));
+    Connection conn = sqlConnection();
+    return prepared(conn, t.saveOrUpdateStmt, t.saveOrUpdateSQL).run(values).rowsAffected;
 }
 
 int EntityManager::remove(Record& record)

@@ -61,6 +61,10 @@ public:
     int save(entity::Record& record);
     int update(entity::Record& record);
     int saveOrUpdate(entity::Record& record);
+    // The row of the record's key updated with every column, or inserted when there is none:
+    // what get, then update or save give, as one statement. A record whose key is absent takes
+    // that longer way, since an absent key finds no row to update either.
+    int saveOrUpdateByKey(entity::Record& record);
     int remove(entity::Record& record);
 
     template <class T>

@@ -9,4 +9,19 @@ std::shared_ptr<LocalPlu::Lines> LocalPlu::list()
     return lines;
 }
 
+QStringList LocalPlu::splitRemarkText(const QString& text)
+{
+    QStringList pieces;
+    qsizetype from = 0;
+    for (int separators = 0; separators < 2; ++separators) {
+        const qsizetype bar = text.indexOf(QLatin1Char('|'), from);
+        if (bar < 0)
+            break;
+        pieces << text.mid(from, bar - from);
+        from = bar + 1;
+    }
+    pieces << text.mid(from);
+    return pieces;
+}
+
 } // namespace orvalen::localdb

@@ -6,6 +6,7 @@
 
 #include "platform/collections/ObservableList.h"
 
+#include <QStringList>
 #include <memory>
 
 namespace orvalen::localdb {
@@ -22,6 +23,10 @@ public:
 
     // The remark text: codes "|" descs "|" remark.
     static QString remarkText() { return codes + QLatin1Char('|') + descs + QLatin1Char('|') + remark; }
+    // A remark text back into its pieces: split at the first two "|" only, since codes and
+    // descriptions never hold one but the free text may ("加急|少盐" stays whole). One, two or
+    // three pieces, as many as the text has separators plus one.
+    static QStringList splitRemarkText(const QString& text);
 };
 
 } // namespace orvalen::localdb

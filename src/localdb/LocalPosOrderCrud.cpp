@@ -46,19 +46,25 @@ qint64 LocalPosOrderCrud::getMaxId()
     return max + 1;
 }
 
-void LocalPosOrderCrud::doCrudSql(const PosOrder& posOrder, const QString& flag)
+bool LocalPosOrderCrud::doCrudSql(const PosOrder& posOrder, const QString& flag)
 {
     BaseDaoImpl dao;
     auto& line = const_cast<PosOrder&>(posOrder);
     try {
         if (flag == INSERT)
-            dao.save(line);
-        else if (flag == DELETE)
+            return dao.save(line) == 1;
+        if (flag == DELETE) {
             dao.del(line);
-        else if (flag == UPDATE)
-            dao.update(line);
-        else
-            qCDebug(lcLocalDb) << "cart: unknown change flag" << flag << "- nothing written";
+            return true;
+        }
+        if (flag == UPDATE) {
+            if (dao.update(line) == 1)
+                return true;
+            qCDebug(lcLocalDb) << "cart: line" << posOrder.id().value_or(QString()) << "has no row to rewrite";
+            return false;
+        }
+        qCDebug(lcLocalDb) << "cart: unknown change flag" << flag << "- nothing written";
+        return false;
     } catch (const std::exception& e) {
         qCDebug(lcLocalDb) << "cart: line" << posOrder.id().value_or(QString()) << "not held:" << e.what();
         try {
@@ -66,6 +72,7 @@ void LocalPosOrderCrud::doCrudSql(const PosOrder& posOrder, const QString& flag)
         } catch (const std::exception&) {
         }
     }
+    return false;
 }
 
 std::optional<LocalPosOrderCrud::Lines> LocalPosOrderCrud::getPosOrders()
@@ -150,7 +157,7 @@ void LocalPosOrderCrud::restoreLocalPlu()
         list->addItem(line);
     const auto& info = held->front()->info();
     if (info && !info->isEmpty())
-        setLocalPlu(info->split(QLatin1Char('|')));
+        setLocalPlu(LocalPlu::splitRemarkText(*info));
 }
 
 } // namespace orvalen::localdb

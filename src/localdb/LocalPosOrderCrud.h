@@ -24,9 +24,11 @@ public:
     // when the table is empty.
     static qint64 getMaxId();
     // "0" inserts the line, "1" deletes its row, "2" rewrites it; any other flag changes
-    // nothing. A failing statement is traced, an open transaction rolled back, and the call
-    // returns normally.
-    static void doCrudSql(const entity::PosOrder& posOrder, const QString& flag);
+    // nothing. False when the table does not hold what was asked: a failing statement (traced,
+    // an open transaction rolled back) or a rewrite that found no row. Deleting a row that is
+    // already gone succeeds, since the table then agrees with the cart. The caller undoes its
+    // in-memory change on false, so the cart shown and the cart held never part.
+    static bool doCrudSql(const entity::PosOrder& posOrder, const QString& flag);
     // The session hotel's held lines in insertion order; none when it holds none.
     static std::optional<Lines> getPosOrders();
     // Every row of every hotel; a failure is swallowed.
@@ -44,7 +46,8 @@ public:
     static qint64 getId(qint64 id);
 
     // The menu screen's restore: the held lines replace the working list when there are any,
-    // and the first line's remark text goes back into LocalPlu.
+    // and the first line's remark text goes back into LocalPlu (a free text holding "|"
+    // included).
     static void restoreLocalPlu();
 };
 

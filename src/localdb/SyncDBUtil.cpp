@@ -310,7 +310,15 @@ void SyncDBUtil::loadRows(const CodeCache& s, const RecordDescriptor& desc, cons
     try {
         baseDao.bulkUpdate(QStringLiteral("DELETE FROM %1 WHERE hotelGroupId = ? and hotelId = ?").arg(desc.className()),
                            {textValue(s.hotelGroupId()), textValue(s.hotelId())});
+        // A record of the table's own class keyed by its id is written in one statement;
+        // anything else (a record of a derived class, a key under another name) is looked up
+        // in the table first, then updated or saved in its own.
+        const bool keyedById = desc.idField() && desc.idField()->name == QLatin1String("id");
         for (const auto& r : records) {
+            if (keyedById && &r->recordDescriptor() == &desc) {
+                em.saveOrUpdateByKey(*r);
+                continue;
+            }
             const Value id = r->getProperty(QStringLiteral("id"));
             if (em.get(desc, id.isNullish() ? QString() : id.toString()))
                 em.update(*r);

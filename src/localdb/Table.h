@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace orvalen::entity { class RecordDescriptor; }
+namespace orvalen::entity { class RecordDescriptor; struct FieldDescriptor; }
 
 namespace orvalen::localdb {
 
@@ -22,6 +22,10 @@ struct Table {
     std::vector<Column> columns;  // the key excluded, in property order
     QString createSQL;
     QString getSQL, findAllSQL, insertSQL, updateSQL, deleteSQL;
+    // One statement for "update the row of this key, or insert it": the key and the columns
+    // as positional values in `keyedFields` order.
+    QString saveOrUpdateSQL;
+    std::vector<const entity::FieldDescriptor*> keyedFields;
     QStringList indexSQLs;  // the index statements run
     QStringList alterSQLs;  // the added-column statements run
     QStringList queryIndexSQLs;  // the indexes queries asked for beside the descriptor's (ensureIndex)
@@ -29,7 +33,7 @@ struct Table {
 
     // Prepared on first use and kept with the description: a class is described again (and
     // these prepared again) only after drop or on another connection.
-    platform::sql::Statement getStmt, insertStmt, updateStmt, deleteStmt;
+    platform::sql::Statement getStmt, insertStmt, updateStmt, deleteStmt, saveOrUpdateStmt;
 };
 
 } // namespace orvalen::localdb

@@ -1,5 +1,7 @@
 #include "Service.h"
 
+#include "platform/core/Uncaught.h"
+
 #include "RemoteConn.h"
 #include "ServiceAnalysis.h"
 #include "UserManager.h"
@@ -90,6 +92,8 @@ std::shared_ptr<platform::remoting::AsyncToken> Service::call(const QString& ope
     if (session_invalid && !isForceSend) {
         if (auto handler = _faultHandler)
             handler(nullptr);
+        if (auto observer = refusedWhileInvalid)
+            platform::core::guarded([&] { observer(*this); });
         return nullptr;
     }
     // 3. Send.
@@ -227,6 +231,7 @@ void Service::resetForTests()
     userDto.reset();
     session_invalid = true;
     sendObserver = nullptr;
+    refusedWhileInvalid = nullptr;
     RemoteConn::resetForTests();
 }
 

@@ -62,6 +62,10 @@ public:
     static inline std::shared_ptr<dto::UserDto> userDto;
     // While true only forced calls are sent.
     static inline bool session_invalid = true;
+    // Told of every call refused because the session is marked invalid, after the caller's
+    // fault callback: the shell offers the reconnect again instead of leaving the user with a
+    // button that silently does nothing.
+    static inline std::function<void(const Service& call)> refusedWhileInvalid;
     // Calls in flight that count into the busy mask; never below 0.
     static int num();
     // Monotonic ms of the last successful reply; none until the first one.

@@ -4,12 +4,11 @@
 // call; calling it again registers the same pairs again and changes nothing.
 //
 // Order: the remoting client's own message and collection classes (the codec knows those by
-// itself), then the table and column descriptions of the local mapper (the local-data layer
-// installs them through registerLocalClasses, since they live above this layer), then every
-// record of the domain model that has a wire name, in the model's order.
+// itself), then the table and column descriptions of the local mapper, then every record of
+// the domain model that has a wire name, in the model's order: 64 registrations in all.
 #include "platform/core/TypedObject.h"
 
-#include <functional>
+#include <QStringList>
 
 namespace orvalen::util {
 
@@ -17,10 +16,9 @@ class RpcClassAliasUtil {
 public:
     RpcClassAliasUtil() = delete;
 
-    using Registration = std::function<void(platform::core::TypeRegistry&)>;
-    static inline Registration registerLocalClasses;
-
     static void init();
+    // The wire class names init() registers, in its order.
+    static QStringList wireClassNames();
 };
 
 } // namespace orvalen::util

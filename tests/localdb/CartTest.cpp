@@ -97,6 +97,35 @@ TEST_F(Cart, InsertRewriteDeleteAndUnknownFlags)
     EXPECT_FALSE(BaseDaoImpl().find("SELECT 1").get() == nullptr);  // the connection is usable
 }
 
+TEST_F(Cart, EachChangeReportsWhetherTheTableHoldsIt)
+{
+    auto a = hold("A");
+    auto ghost = line(77, "GHOST");  // never inserted
+    // A statement the database refuses, as a full disk or a damaged file would.
+    db().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON PosOrder WHEN NEW.pluCode = 'REFUSED' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto refused = hold("B");
+    refused->setPluCode(QStringLiteral("REFUSED"));
+    struct Case {
+        const char* what;
+        std::shared_ptr<PosOrder> line;
+        QString flag;
+        bool held;
+    };
+    const Case cases[] = {
+        {"rewrite of a held line", a, Crud::UPDATE, true},
+        {"insert of a taken id", a, Crud::INSERT, false},
+        {"rewrite without a row", ghost, Crud::UPDATE, false},
+        {"delete without a row", ghost, Crud::DELETE, true},
+        {"refused rewrite", refused, Crud::UPDATE, false},
+        {"unknown flag", a, QStringLiteral("9"), false},
+        {"delete of a held line", a, Crud::DELETE, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Crud::doCrudSql(*c.line, c.flag), c.held) << c.what;
+    EXPECT_EQ(held(), QStringList({"2:B:1"}));  // the refused rewrite left the row as it was
+}
+
 TEST_F(Cart, FailedWriteInsideAnOpenTransactionRollsItBack)
 {
     hold("A");
@@ -127,6 +156,44 @@ TEST_F(Cart, RemarkTextSplitsIntoItsThreeParts)
         EXPECT_EQ(LocalPlu::descs, QString::fromUtf8(c.descs)) << c.text;
         EXPECT_EQ(LocalPlu::remark, QString::fromUtf8(c.remark)) << c.text;
     }
+}
+
+TEST_F(Cart, RemarkTextKeepsBarsOfTheFreeTextWhenSplit)
+{
+    struct Case {
+        const char* text;
+        QStringList pieces;
+    };
+    const Case cases[] = {
+        {"01,02,|A,B,|C", {"01,02,", "A,B,", "C"}},
+        {"01,|A,|x|y", {"01,", "A,", "x|y"}},
+        {"||", {"", "", ""}},
+        {"|||", {"", "", "|"}},
+        {"01,|A,", {"01,", "A,"}},
+        {"01,", {"01,"}},
+        {"", {""}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(LocalPlu::splitRemarkText(text), c.pieces) << c.text;
+        if (c.pieces.size() == 3)  // joined again it is the same text
+            EXPECT_EQ(c.pieces.join('|'), text) << c.text;
+    }
+}
+
+TEST_F(Cart, ARemarkWhoseFreeTextHoldsABarComesBackWhole)
+{
+    hold("A");
+    LocalPlu::codes = "01,";
+    LocalPlu::descs = "少辣,";
+    LocalPlu::remark = "加急|少盐";
+    Crud::setInfo(LocalPlu::remarkText());
+    clearWorkingCart();
+    resetDatabases();
+    Crud::restoreLocalPlu();
+    EXPECT_EQ(LocalPlu::codes, "01,");
+    EXPECT_EQ(LocalPlu::descs, "少辣,");
+    EXPECT_EQ(LocalPlu::remark, "加急|少盐");
 }
 
 TEST_F(Cart, CartAndRemarkComeBackAfterARestart)

@@ -155,6 +155,52 @@ TEST_F(EntityManagerTest, SaveUpdateRemoveByIdWithTheEnginesErrorsUnchanged)
     }
 }
 
+TEST_F(EntityManagerTest, KeyedSaveOrUpdateWritesWhatGetThenUpdateOrSaveWrite)
+{
+    // New keys, a key again with fields now absent, the empty key, and an absent key both
+    // before and after a row with the empty key exists (an absent key finds that row, and the
+    // update of an absent key then changes nothing).
+    auto changed = category("a", "A2", "5");
+    changed->setCode(std::nullopt);
+    changed->setDescript(QStringLiteral("热菜"));
+    auto empty = category("", "E", "2");
+    auto emptyAgain = category("", "E2", "3");
+    auto noKey = category("x", "N", "4");
+    noKey->setId(std::nullopt);
+    auto noKeyAfter = category("x", "N2", "6");
+    noKeyAfter->setId(std::nullopt);
+    const std::vector<std::shared_ptr<PosSortAll>> writes = {category("a", "A", "1"), category("b", "B", "2"), noKey, changed,
+                                                             empty, emptyAgain, noKeyAfter, category("b", "B3", "7")};
+    auto dump = [this] {
+        QStringList rows;
+        for (const auto& row : db().execute(QStringLiteral("SELECT rowid, * FROM PosSortAll ORDER BY rowid")).rows)
+            rows << platform::core::debugString(row.toObject());
+        return rows;
+    };
+    const RecordDescriptor& d = PosSortAll::descriptor();
+    for (const auto& r : writes) {
+        const Value id = r->getProperty(QStringLiteral("id"));
+        em.get(d, id.isNullish() ? QString() : id.toString()) ? em.update(*r) : em.save(*r);
+    }
+    const QStringList byTwoStatements = dump();
+    db().execute(QStringLiteral("DROP TABLE PosSortAll"));
+    em.drop(d);
+    for (const auto& r : writes)
+        em.saveOrUpdateByKey(*r);
+    EXPECT_EQ(dump(), byTwoStatements);
+
+    // The rows themselves: "a" kept its place with every column replaced, one row without a key.
+    ASSERT_EQ(byTwoStatements.size(), 4);
+    auto a = em.get<PosSortAll>("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->code(), std::nullopt);
+    EXPECT_EQ(a->descript(), MaybeText("热菜"));
+    EXPECT_EQ(em.get<PosSortAll>("")->code(), MaybeText("E2"));
+    EXPECT_EQ(em.get<PosSortAll>("b")->code(), MaybeText("B3"));
+    EXPECT_TRUE(byTwoStatements[0].contains("\"a\"")) << byTwoStatements[0].toStdString();
+    EXPECT_EQ(db().execute(QStringLiteral("SELECT count(*) FROM PosSortAll WHERE id IS NULL")).rows.at(0).at(0), Value(1));
+}
+
 TEST_F(EntityManagerTest, ListOrderSortsAsANumberAndReadsBackAsItsDigits)
 {
     em.save(*category("a", "A", "10"));

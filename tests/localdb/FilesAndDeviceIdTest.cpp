@@ -8,6 +8,7 @@
 #include "platform/fs/Files.h"
 #include "platform/store/LocalObjectStore.h"
 #include "platform/util/UniqueId.h"
+#include "support/ReadOnlyFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,9 +100,10 @@ TEST_F(FilesAndDeviceId, ReadOnlyServerUrlDatabaseGivesNone)
 {
     const QString path = FilePathUtil::getDBUrl("ServerUrl.db");
     LocalDBUtil::getServerUrlDBConnection()->close();
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
-    if (QFileInfo(path).isWritable())
-        GTEST_SKIP() << "running as a user who can write read-only files";
+    // Made immutable as well when the suite runs as root, so the case holds there too.
+    const ReadOnlyFile readOnly(path);
+    if (!readOnly.holds())
+        GTEST_SKIP() << "this machine cannot make a file read-only";
     EXPECT_FALSE(LocalDBUtil::getServerUrlDBConnection().has_value());
 }
 

@@ -3,6 +3,7 @@
 // session answers set to a logged-in hotel (group "G1", hotel "H1") unless a test changes them.
 #include "support/TempStorage.h"
 
+#include "localdb/BaseDaoImpl.h"
 #include "localdb/EntityManager.h"
 #include "localdb/LocalSQLConnection.h"
 #include "localdb/SessionScope.h"
@@ -29,6 +30,20 @@ struct Session {
     bool train = false;
     QString update;
 };
+
+// One cached row of hotel "H1" of group "G1", in use, with `fields` set.
+template <class T>
+void putRecord(const QString& id, const std::vector<std::pair<QString, platform::core::Value>>& fields)
+{
+    auto r = T::create();
+    r->setProperty(QStringLiteral("id"), platform::core::Value(id));
+    r->setProperty(QStringLiteral("hotelGroupId"), platform::core::Value(QStringLiteral("G1")));
+    r->setProperty(QStringLiteral("hotelId"), platform::core::Value(QStringLiteral("H1")));
+    r->setProperty(QStringLiteral("isHalt"), platform::core::Value(QStringLiteral("F")));
+    for (const auto& [k, v] : fields)
+        EXPECT_TRUE(r->setProperty(k, v)) << k.toStdString();
+    orvalen::localdb::BaseDaoImpl().save(*r);
+}
 
 class LocalDbTest : public ::testing::Test {
 protected:
@@ -60,6 +75,13 @@ protected:
                                                  [this] { return session.train; }, [this] { return session.update; }});
     }
     platform::sql::Connection db() { return orvalen::localdb::EntityManager::getInstance().sqlConnection(); }
+
+    // One cached row of the session's hotel, in use, with `fields` set.
+    template <class T>
+    void put(const QString& id, const std::vector<std::pair<QString, platform::core::Value>>& fields)
+    {
+        putRecord<T>(id, fields);
+    }
 
     Session session;
     std::unique_ptr<TempStorage> storage;

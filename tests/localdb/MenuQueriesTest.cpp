@@ -23,18 +23,6 @@ namespace {
 
 class MenuQueries : public localdbtest::LocalDbTest {
 protected:
-    template <class T>
-    void put(const QString& id, const Fields& fields)
-    {
-        auto r = T::create();
-        r->setProperty("id", Value(id));
-        r->setProperty("hotelGroupId", Value("G1"));
-        r->setProperty("hotelId", Value("H1"));
-        r->setProperty("isHalt", Value("F"));
-        for (const auto& [k, v] : fields)
-            EXPECT_TRUE(r->setProperty(k, v)) << k.toStdString();
-        BaseDaoImpl().save(*r);
-    }
     void SetUp() override
     {
         LocalDbTest::SetUp();
@@ -213,15 +201,18 @@ TEST_F(MenuQueries, CookingMethods)
         }
         return labels;
     };
-    // Substring rule: S1 lies inside "S10,S11"; G3's "S2" does not hold it; G4 has no method.
-    EXPECT_EQ(labelsOf(Q::getCondstRealitonSortCodeDto(1, QString("D1"), QString("S1"))), QStringList({"口味:M2", "做法:M3,M1"}));
+    // A category belongs to a group by element: S1 is not in "S10,S11", S11 is; G3's "S2" does
+    // not hold S1; G4 has no method.
+    EXPECT_EQ(labelsOf(Q::getCondstRealitonSortCodeDto(1, QString("D1"), QString("S1"))), QStringList({"做法:M3,M1"}));
+    EXPECT_EQ(labelsOf(Q::getCondstRealitonSortCodeDto(1, QString("D1"), QString("S11"))), QStringList({"口味:M2", "做法:M3,M1"}));
+    EXPECT_EQ(labelsOf(Q::getCondstRealitonSortCodeDto(1, QString("D1"), QString("S10"))), QStringList({"口味:M2", "做法:M3,M1"}));
     // Any other mode: every group in storage order, its methods still by list order.
     EXPECT_EQ(labelsOf(Q::getCondstRealitonSortCodeDto(0, QString("D1"), QString("S1"))),
               QStringList({"做法:M3,M1", "口味:M2", "其他:M5"}));
     StaticVar::setLocal("en_US");
-    EXPECT_EQ(*Q::getCondstRealitonSortCodeDto(1, std::nullopt, QString("S1")).at(1)->type(), "Style");
+    EXPECT_EQ(*Q::getCondstRealitonSortCodeDto(1, std::nullopt, QString("S11")).at(1)->type(), "Style");
     // 口味 has no English name: its tab's label is absent, not "".
-    EXPECT_EQ(Q::getCondstRealitonSortCodeDto(1, std::nullopt, QString("S1")).at(0)->type(), std::nullopt);
+    EXPECT_EQ(Q::getCondstRealitonSortCodeDto(1, std::nullopt, QString("S11")).at(0)->type(), std::nullopt);
     StaticVar::setLocal("zh_CN");
     EXPECT_EQ(Q::getCondstRealitonSortCodeDto(1, std::nullopt, QString("")).size(), 3u);  // every group with methods
     EXPECT_EQ(Q::getCondstDto().size(), 3u);

@@ -54,25 +54,6 @@ protected:
         waitUntil([&] { return seen != nullptr; });
         return seen;
     }
-
-    // What the login screen does with the answer.
-    static void fillSession(const std::shared_ptr<dto::UserDto>& dto)
-    {
-        using service::UserManager;
-        UserManager::setUser(dto->user());
-        UserManager::setHotel(dto->hotel());
-        UserManager::setHotelGroup(dto->hotelGroup());
-        UserManager::setAuthCodeString(dto->authCode());
-        UserManager::setCurrentDate(dto->currentDate());
-        UserManager::setLoginType(dto->loginType());
-        UserManager::setWorkStation(dto->workStation());
-        UserManager::setLoginTimeClient(dto->loginTimeClient());
-        UserManager::setLoginTimeAppServer(dto->loginTimeAppServer());
-        UserManager::setApp(dto->app());
-        UserManager::setBizDate(dto->bizDate());
-        UserManager::setBuildingStr(dto->buildingStr());
-        service::Service::userDto = dto;
-    }
 };
 
 } // namespace
@@ -84,7 +65,7 @@ TEST_F(ClientLogin, LogsInAndCallsWithTheSessionRecord)
     ASSERT_EQ(ended->type(), event::LoginEvent::LOGIN_SUCCESS) << platform::core::textOr(ended->error).toStdString();
     ASSERT_NE(ended->userDto, nullptr);
     EXPECT_FALSE(service::Service::session_invalid);
-    fillSession(ended->userDto);
+    catering::test::fillSession(ended->userDto);
     EXPECT_EQ(service::UserManager::getUserCode(), QStringLiteral("WAITER"));
     EXPECT_EQ(service::UserManager::getHotelCode(), QStringLiteral("TLV01"));
     EXPECT_EQ(service::UserManager::checkAuth(QStringLiteral("pos!posOrder!create")), QStringLiteral("1"));

@@ -7,6 +7,7 @@
 #include "ServerOptions.h"
 
 #include "support/QtPrint.h"
+#include "support/ReadOnlyFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,10 +16,6 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 using namespace catering;
 using namespace catering::test;
@@ -169,47 +166,6 @@ TEST(ServerOptionsTest, CommandLine)
         EXPECT_EQ(code, 2);
     }
 }
-
-// Makes a file read-only while it lives. A superuser is not held back by the file's mode, so
-// for one the file is also made immutable; `holds` says whether either took.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QString& path) : _path(path)
-    {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
-            _immutable = setImmutable(true);
-    }
-    ~ReadOnlyFile()
-    {
-        if (_immutable)
-            setImmutable(false);
-        QFile::setPermissions(_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
-    bool holds() const
-    {
-        QFile f(_path);
-        return !f.open(QIODevice::ReadWrite);
-    }
-
-private:
-    bool setImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(_path).constData(), O_RDONLY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (ok) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return ok;
-    }
-    QString _path;
-    bool _immutable = false;
-};
 
 TEST(ServerStart, AStoreThatCannotServeStopsTheStartAndStaysAsItWas)
 {

@@ -10,6 +10,10 @@
 #include "platform/remoting/RemoteObject.h"
 #include "support/EventLoopWait.h"
 
+#include "dto/UserDto.h"
+#include "service/Service.h"
+#include "service/UserManager.h"
+
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -235,6 +239,24 @@ QByteArray AmfClient::sessionCookie() const
         if (c.name() == SessionRegistry::cookieName())
             return c.toRawForm(QNetworkCookie::NameAndValueOnly);
     return {};
+}
+
+void fillSession(const std::shared_ptr<orvalen::dto::UserDto>& dto)
+{
+    using orvalen::service::UserManager;
+    UserManager::setUser(dto->user());
+    UserManager::setHotel(dto->hotel());
+    UserManager::setHotelGroup(dto->hotelGroup());
+    UserManager::setAuthCodeString(dto->authCode());
+    UserManager::setCurrentDate(dto->currentDate());
+    UserManager::setLoginType(dto->loginType());
+    UserManager::setWorkStation(dto->workStation());
+    UserManager::setLoginTimeClient(dto->loginTimeClient());
+    UserManager::setLoginTimeAppServer(dto->loginTimeAppServer());
+    UserManager::setApp(dto->app());
+    UserManager::setBizDate(dto->bizDate());
+    UserManager::setBuildingStr(dto->buildingStr());
+    orvalen::service::Service::userDto = dto;
 }
 
 } // namespace catering::test

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+namespace orvalen::dto { class UserDto; }
+
 namespace catering::test {
 
 struct HttpReply {
@@ -97,6 +99,10 @@ private:
     Value _userDto;
     QString _userDtoJson;
 };
+
+// What the login screen does with a login's answer: the session holder filled from it and the
+// remoting core's session record set.
+void fillSession(const std::shared_ptr<orvalen::dto::UserDto>& dto);
 
 // The JSON text of a record as the client's toJson writes it (dates "yyyy-MM-dd HH:mm:ss" in UTC+8).
 QString recordJson(const Value& record);

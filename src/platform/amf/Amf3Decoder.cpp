@@ -6,8 +6,11 @@
 
 #include "platform/core/TypedObject.h"
 
+#include <QHash>
 #include <QTimeZone>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 // Sections: 1. entry points  2. scalars, strings and references  3. objects and traits
 //           4. externalizable classes and the small message forms  5. arrays, vectors, dictionaries
@@ -28,18 +31,75 @@ enum Marker : quint8 {
 // Widest date a QDateTime round-trips; the format allows any double.
 constexpr double MaxDateMs = 8.64e15;
 
-// Most texts of a large payload are short and ASCII: widen those directly, leave the rest to
-// the UTF-8 decoder.
+// One-character ASCII texts ("0", "1", "F", "T": the flags and small codes a code table is
+// full of) come from a table that lives as long as the process, like a string literal:
+// neither making nor copying one allocates or counts a reference.
+const QString& asciiText(quint8 c)
+{
+    static constexpr auto units = [] {
+        std::array<char16_t, 256> u{};
+        for (int i = 0; i < 128; ++i)
+            u[size_t(2 * i)] = char16_t(i);
+        return u;
+    }();
+    static const auto texts = [] {
+        std::array<QString, 128> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = QString::fromRawData(reinterpret_cast<const QChar*>(units.data() + 2 * i), 1);
+        return t;
+    }();
+    return texts[c];
+}
+
+// Most texts of a large payload are short and ASCII, the rest mostly Chinese: ASCII is widened
+// eight bytes at a time, and UTF-8 the common way (one to three bytes a character, no byte
+// order mark) decoded in the same pass; anything else, invalid bytes included, goes to Qt's
+// decoder, so the result is always the one QString::fromUtf8 gives.
 QString textOf(const char* p, qsizetype n)
 {
-    for (qsizetype i = 0; i < n; ++i)
-        if (quint8(p[i]) >= 0x80)
-            return QString::fromUtf8(p, n);
+    if (n == 1 && quint8(*p) < 0x80)
+        return asciiText(quint8(*p));
     QString s(n, Qt::Uninitialized);
-    QChar* d = s.data();
-    for (qsizetype i = 0; i < n; ++i)
-        d[i] = QChar(char16_t(quint8(p[i])));
+    char16_t* const d = reinterpret_cast<char16_t*>(s.data());
+    const auto* const b = reinterpret_cast<const quint8*>(p);
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, b + i, 8);
+        if (w & 0x8080808080808080ULL)
+            break;
+        for (int k = 0; k < 8; ++k)
+            d[i + k] = b[i + k];
+    }
+    char16_t* out = d + i;
+    while (i < n) {
+        const quint8 c = b[i];
+        if (c < 0x80) {
+            *out++ = c;
+            ++i;
+        } else if (c >= 0xc2 && c <= 0xdf && n - i >= 2 && (b[i + 1] & 0xc0) == 0x80) {
+            *out++ = char16_t(((c & 0x1f) << 6) | (b[i + 1] & 0x3f));
+            i += 2;
+        } else if (c >= 0xe0 && c <= 0xef && n - i >= 3 && (b[i + 1] & 0xc0) == 0x80 && (b[i + 2] & 0xc0) == 0x80
+                   && !(c == 0xe0 && b[i + 1] < 0xa0)      // overlong
+                   && !(c == 0xed && b[i + 1] >= 0xa0)     // a surrogate
+                   && !(c == 0xef && b[i + 1] == 0xbb && b[i + 2] == 0xbf)) {  // a byte order mark
+            *out++ = char16_t(((c & 0x0f) << 12) | ((b[i + 1] & 0x3f) << 6) | (b[i + 2] & 0x3f));
+            i += 3;
+        } else {
+            return QString::fromUtf8(p, n);
+        }
+    }
+    if (out - d != n)
+        s.truncate(qsizetype(out - d));
     return s;
+}
+
+// Made once: building a UTC zone costs more than the date it goes into.
+const QTimeZone& utcZone()
+{
+    static const QTimeZone utc = QTimeZone::utc();
+    return utc;
 }
 
 } // namespace
@@ -175,7 +235,7 @@ Value Amf3Decoder::readDate()
     const double ms = _in.f64();
     if (!std::isfinite(ms) || std::fabs(ms) > MaxDateMs)
         _in.fail(QStringLiteral("date out of range"));
-    Value v(QDateTime::fromMSecsSinceEpoch(qint64(ms), QTimeZone::utc()));
+    Value v(QDateTime::fromMSecsSinceEpoch(qint64(ms), utcZone()));
     fill(reserveSlot(), v);
     return v;
 }
@@ -228,6 +288,8 @@ Value Amf3Decoder::readObject(int depth)
         t.sealed.reserve(sealedCount);
         for (quint32 i = 0; i < sealedCount; ++i)
             t.sealed.push_back(readString());
+        if (!t.externalizable)
+            layOutMembers(t);
         _traits.push_back(std::move(t));
         traits = &_traits.back();
     }
@@ -255,11 +317,11 @@ Value Amf3Decoder::readObject(int depth)
                 traits->positionsKnown = true;
             }
             for (size_t i = 0; i < traits->sealed.size(); ++i) {
-                Value v = readValue(depth + 1);
-                if (traits->positions[i] >= 0)
-                    typed->setPropertyAt(traits->positions[i], std::move(v));
+                // The value goes straight into the call: one move fewer per member.
+                if (const int at = traits->positions[i]; at >= 0)
+                    typed->setPropertyAt(at, readValue(depth + 1));
                 else
-                    typed->setProperty(traits->sealed[i], v);
+                    typed->setProperty(traits->sealed[i], readValue(depth + 1));
             }
             if (traits->dynamic) {
                 for (QString name = readString(); !name.isEmpty(); name = readString())
@@ -271,20 +333,73 @@ Value Amf3Decoder::readObject(int depth)
         }
     }
 
-    auto obj = std::make_shared<core::Object>();
-    obj->className = traits->className;
-    obj->properties.reserve(traits->sealed.size());
-    PropertyIndex index;
-    for (const QString& name : traits->sealed) {
-        Value v = readValue(depth + 1);
+    return readGenericObject(*traits, slot, depth);
+}
+
+// Names are compared here, once per traits, instead of once per object: a code table sends
+// thousands of objects under one set of traits. Long lists go through a hash, so hostile
+// traits with many members cannot make this quadratic.
+void Amf3Decoder::layOutMembers(Traits& t) const
+{
+    constexpr size_t LinearLimit = 16;
+    const size_t n = t.sealed.size();
+    t.memberOf.assign(n, -1);
+    t.memberCount = 0;
+    t.plain = true;
+    QHash<QString, int> seen;
+    for (size_t i = 0; i < n; ++i) {
+        const QString& name = t.sealed[i];
         // A member without a name cannot be addressed or written back (in a dynamic object
         // the empty name ends the members); its value is read and dropped.
-        if (!name.isEmpty())
-            index.set(obj->properties, name, std::move(v));
+        if (name.isEmpty()) {
+            t.plain = false;
+            continue;
+        }
+        int at = -1;
+        if (n <= LinearLimit) {
+            for (size_t j = 0; j < i && at < 0; ++j)
+                if (t.memberOf[j] >= 0 && t.sealed[j] == name)
+                    at = t.memberOf[j];
+        } else if (auto it = seen.constFind(name); it != seen.constEnd()) {
+            at = *it;
+        }
+        if (at >= 0) {
+            t.plain = false;
+            t.memberOf[i] = at;
+            continue;
+        }
+        t.memberOf[i] = int(t.memberCount++);
+        if (n > LinearLimit)
+            seen.insert(name, t.memberOf[i]);
     }
-    if (traits->dynamic) {
+}
+
+Value Amf3Decoder::readGenericObject(const Traits& traits, size_t slot, int depth)
+{
+    auto obj = std::make_shared<core::Object>();
+    obj->className = traits.className;
+    auto& members = obj->properties;
+    members.reserve(traits.memberCount);
+    if (traits.plain) {
+        for (const QString& name : traits.sealed)
+            members.emplace_back(name, readValue(depth + 1));
+    } else {
+        for (size_t i = 0; i < traits.sealed.size(); ++i) {
+            Value v = readValue(depth + 1);
+            const int at = traits.memberOf[i];
+            if (at < 0)
+                continue;
+            // Places are handed out in order of first appearance: a new one is the next.
+            if (size_t(at) == members.size())
+                members.emplace_back(traits.sealed[i], std::move(v));
+            else
+                members[size_t(at)].second = std::move(v);
+        }
+    }
+    if (traits.dynamic) {
+        PropertyIndex index;
         for (QString name = readString(); !name.isEmpty(); name = readString())
-            index.set(obj->properties, name, readValue(depth + 1));
+            index.set(members, name, readValue(depth + 1));
     }
     Value v(std::move(obj));
     fill(slot, v);

@@ -52,6 +52,14 @@ private:
         bool externalizable = false;
         bool dynamic = false;
         std::vector<QString> sealed;
+        // For a generic object: where each sealed member's value goes among the object's
+        // members, worked out once when the traits are read. Members keep the order of their
+        // first name; a repeated name takes the later value in the earlier place, a member
+        // without a name is read and dropped (-1). `plain` when every name is new and not empty:
+        // the values then simply follow one another.
+        std::vector<int> memberOf;
+        size_t memberCount = 0;
+        bool plain = true;
         // For a registered class: each sealed member's position in the record, found on the
         // first record of these traits (a class lists its properties the same way every time).
         bool positionsKnown = false;
@@ -71,6 +79,8 @@ private:
     QString readString();
     QString readStringBody(quint32 header);
     core::Value readObject(int depth);
+    void layOutMembers(Traits& traits) const;
+    core::Value readGenericObject(const Traits& traits, size_t slot, int depth);
     core::Value readExternal(const Traits& traits, size_t slot, int depth);
     core::Value readSmallMessage(const QString& className, int depth);
     core::Value readArray(int depth);

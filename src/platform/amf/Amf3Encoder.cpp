@@ -245,14 +245,7 @@ void Amf3Encoder::writeArray(const core::Array& a, const void* identity, int dep
         // The source array is a fresh object of its own on the far side.
         _out.append(char(0x09));
         registerInline();
-        writeU29((quint32(a.dense.size()) << 1) | 1);
-        for (const auto& [k, e] : a.assoc) {
-            writeString(k);
-            writeValue(e, depth + 1);
-        }
-        _out.append(char(0x01));
-        for (const Value& e : a.dense)
-            writeValue(e, depth + 1);
+        writeArrayBody(a, depth);
         return;
     }
     if (a.kind != AK::Plain) {
@@ -266,10 +259,15 @@ void Amf3Encoder::writeArray(const core::Array& a, const void* identity, int dep
     _out.append(char(0x09));
     if (writeReference(identity))
         return;
+    writeArrayBody(a, depth);
+}
+
+void Amf3Encoder::writeArrayBody(const core::Array& a, int depth)
+{
     writeU29((quint32(a.dense.size()) << 1) | 1);
     for (const auto& [k, e] : a.assoc) {
         if (k.isEmpty())
-            continue;  // an empty key would end the associative part early
+            continue;  // the empty key is the end mark of the associative part
         writeString(k);
         writeValue(e, depth + 1);
     }

@@ -46,6 +46,8 @@ private:
     bool writeReference(const void* identity);   // true when a reference was written
     void registerInline();                        // an object-table entry that nothing refers to
     void writeArray(const core::Array& a, const void* identity, int depth);
+    // Count, associative part (an empty key left out: it would end the part early), dense part.
+    void writeArrayBody(const core::Array& a, int depth);
     void writeVector(const core::Array& a, int depth);
     void writeObject(const core::Object& o, int depth);
     void writeTyped(const core::TypedObject& t, int depth);

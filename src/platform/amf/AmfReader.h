@@ -23,21 +23,24 @@ public:
 
     [[noreturn]] void fail(const QString& what) const { throw AmfDecodeFailure{what, pos()}; }
 
+    // The checks are inline and the failures out of line: every value of a large payload
+    // passes through them.
     void need(qsizetype n, const char* what) const
     {
-        if (n < 0 || n > remaining())
-            fail(QStringLiteral("truncated input: %1 needs %2 bytes, %3 left").arg(QLatin1String(what)).arg(n).arg(remaining()));
+        if (Q_UNLIKELY(n < 0 || n > remaining()))
+            failTruncated(n, what);
     }
     // A count of items, each at least `minBytes` long, must fit in what is left.
     void needItems(quint64 count, quint64 minBytes, const char* what) const
     {
-        if (count * minBytes > quint64(remaining()))
-            fail(QStringLiteral("%1 count %2 is larger than the rest of the data").arg(QLatin1String(what)).arg(count));
+        if (Q_UNLIKELY(count * minBytes > quint64(remaining())))
+            failCount(count, what);
     }
 
     quint8 u8()
     {
-        need(1, "byte");
+        if (Q_UNLIKELY(_p >= _end))
+            failTruncated(1, "byte");
         return quint8(*_p++);
     }
     quint16 u16()
@@ -68,6 +71,26 @@ public:
     // AMF3 variable-length unsigned 29-bit integer: up to three 7-bit groups and a final 8-bit one.
     quint32 u29()
     {
+        // Most are one byte; with four bytes left none of the groups can run past the end.
+        if (Q_LIKELY(_end - _p >= 4)) {
+            const quint8 b0 = quint8(_p[0]);
+            if (!(b0 & 0x80)) {
+                ++_p;
+                return b0;
+            }
+            quint32 v = b0 & 0x7f;
+            for (int i = 1; i < 3; ++i) {
+                const quint8 b = quint8(_p[i]);
+                if (!(b & 0x80)) {
+                    _p += i + 1;
+                    return (v << 7) | b;
+                }
+                v = (v << 7) | (b & 0x7f);
+            }
+            const quint8 last = quint8(_p[3]);
+            _p += 4;
+            return (v << 8) | last;
+        }
         quint32 v = 0;
         for (int i = 0; i < 3; ++i) {
             quint8 b = u8();
@@ -86,6 +109,15 @@ public:
     }
 
 private:
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void failTruncated(qsizetype n, const char* what) const
+    {
+        fail(QStringLiteral("truncated input: %1 needs %2 bytes, %3 left").arg(QLatin1String(what)).arg(n).arg(remaining()));
+    }
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void failCount(quint64 count, const char* what) const
+    {
+        fail(QStringLiteral("%1 count %2 is larger than the rest of the data").arg(QLatin1String(what)).arg(count));
+    }
+
     const char* _begin;
     const char* _p;
     const char* _end;

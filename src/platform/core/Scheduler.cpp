@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Uncaught.h"
+#include "UncaughtPlace.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -90,8 +91,10 @@ void Scheduler::runDue()
         auto node = _d->tasks.extract(_d->tasks.begin());
         _d->deadlineOf.erase(node.key().second);
         Impl::Task& task = node.mapped();
-        if (!task.alive || task.alive())
+        if (!task.alive || task.alive()) {
+            const UncaughtPlace place("delayed call");
             guarded(task.fn);
+        }
     }
     rearm();
 }
@@ -103,8 +106,10 @@ void Scheduler::runUntil(FakeClock& clock, qint64 targetElapsed)
         _d->deadlineOf.erase(node.key().second);
         clock._elapsed = std::max(clock._elapsed, node.key().first);
         Impl::Task& task = node.mapped();
-        if (!task.alive || task.alive())
+        if (!task.alive || task.alive()) {
+            const UncaughtPlace place("delayed call");
             guarded(task.fn);
+        }
     }
     clock._elapsed = std::max(clock._elapsed, targetElapsed);
 }

@@ -1,6 +1,7 @@
 #include "platform/events/EventDispatcher.h"
 
 #include "platform/core/Uncaught.h"
+#include "platform/core/UncaughtPlace.h"
 
 #include <QObject>
 #include <algorithm>
@@ -197,6 +198,7 @@ bool EventDispatcher::invoke(Event& event, bool capture)
         // Hold the callable itself: the listener may remove itself (destroying its entry's
         // function in the registry) while it runs.
         std::shared_ptr<Entry> hold = entry;
+        const core::UncaughtPlace place(&event.type(), typeid(*this));
         core::guarded([&] { hold->fn(event); });
         if (alive.expired())
             return false;

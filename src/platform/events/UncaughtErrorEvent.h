@@ -17,6 +17,21 @@ public:
 
     // The error's message (what the exception said).
     QString error;
+    // C++ errors carry no stack: the error's class ("runtime_error"; "Error" for a reported
+    // text) and where the runtime caught it ("ui_change on Button", "delayed call"; "" when
+    // unknown) stand in for it.
+    QString errorType;
+    QString place;
+
+    // The report's full text as the debug output gets it: message, then type and place, so a
+    // reader cut short (an alert keeps 300 characters) still sees the reason first.
+    QString text() const
+    {
+        QString out = error;
+        if (!errorType.isEmpty() || !place.isEmpty())
+            out += QStringLiteral("\r") + errorType + (place.isEmpty() ? QString() : QStringLiteral(" @ ") + place);
+        return out;
+    }
 
     std::unique_ptr<Event> clone() const override { return std::make_unique<UncaughtErrorEvent>(*this); }
 };

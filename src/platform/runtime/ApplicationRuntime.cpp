@@ -2,6 +2,7 @@
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/Uncaught.h"
+#include "platform/core/UncaughtPlace.h"
 #include "platform/events/UncaughtErrorEvent.h"
 
 #include <QDesktopServices>
@@ -90,10 +91,15 @@ void dispatchUncaught(const QString& message)
     s.inHandler = true;
     auto target = s.uncaught;
     events::UncaughtErrorEvent e(events::UncaughtErrorEvent::UNCAUGHT_ERROR, true, true, message);
+    const core::UncaughtDetail& detail = core::currentUncaughtDetail();
+    if (detail.message == message) {
+        e.errorType = detail.type;
+        e.place = detail.place;
+    }
     target->dispatchEvent(e);
     s.inHandler = false;
     if (!e.isDefaultPrevented())
-        qWarning("uncaught error: %s", qPrintable(message));
+        qWarning("uncaught error: %s", qPrintable(e.text()));
 }
 
 QString prefix()

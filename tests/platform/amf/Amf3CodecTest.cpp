@@ -294,6 +294,95 @@ TEST(Amf3Codec, SealedMemberWithoutANameIsDropped)
     EXPECT_EQ(decodeOk(encodeOk(v)), v);
 }
 
+TEST(Amf3Codec, RepeatedSealedNamesKeepTheFirstPlaceAndTheLastValue)
+{
+    // Traits with a repeated name and a nameless member, used by two objects (the second by a
+    // traits reference); the dynamic member "a" then overrides the sealed one. The same rules
+    // hold past the length where names are looked up through a hash.
+    for (int extra : {0, 40}) {
+        SCOPED_TRACE(extra);
+        QByteArray traits = hex("0a") + u29(quint32(4 + extra) << 4 | 0x0b) + hex("03") + utf("U")
+            + hex("03") + utf("a") + hex("03") + utf("b") + hex("01") + hex("02");  // a, b, "", a again (a reference)
+        QByteArray values = hex("04 01 04 02 04 03 04 04");
+        for (int i = 0; i < extra; ++i) {
+            const QByteArray name = "m" + QByteArray::number(i % 20);  // every name twice
+            traits += u29(quint32(name.size()) << 1 | 1) + name;
+            values += hex("04") + u29(quint32(10 + i));
+        }
+        const QByteArray first = traits + values + hex("03") + utf("c") + hex("03 01");
+        const QByteArray second = hex("0a 01") + values + hex("02 04 7f 01");  // dynamic "a" (a reference) = 127
+        const QByteArray bytes = hex("09 05 01") + first + second;
+        Value v = decodeOk(bytes);
+        ASSERT_TRUE(v.isArray());
+        ASSERT_EQ(v.asArray()->dense.size(), 2u);
+        auto one = v.asArray()->dense[0].asObject();
+        auto two = v.asArray()->dense[1].asObject();
+        ASSERT_TRUE(one && two);
+        EXPECT_EQ(one->className, QStringLiteral("U"));
+        ASSERT_EQ(one->properties.size(), size_t(2 + (extra ? 20 : 0) + 1));
+        EXPECT_EQ(one->properties[0].first, QStringLiteral("a"));
+        EXPECT_EQ(one->properties[0].second, Value(4));
+        EXPECT_EQ(one->properties[1].first, QStringLiteral("b"));
+        EXPECT_EQ(one->properties[1].second, Value(2));
+        if (extra) {
+            EXPECT_EQ(one->properties[2].first, QStringLiteral("m0"));
+            EXPECT_EQ(one->properties[2].second, Value(30));  // m0 is members 0 and 20: the later value
+        }
+        EXPECT_EQ(one->properties.back().first, QStringLiteral("c"));
+        EXPECT_EQ(one->properties.back().second, Value(true));
+        ASSERT_EQ(two->properties.size(), one->properties.size() - 1);
+        EXPECT_EQ(two->properties[0].second, Value(127));
+        EXPECT_EQ(two->properties[1].second, Value(2));
+        EXPECT_EQ(decodeOk(encodeOk(v)), v);
+    }
+}
+
+TEST(Amf3Codec, TextsDecodeAsQtDecodesUtf8)
+{
+    // Each text read inline and then again by reference, against QString::fromUtf8 of its
+    // bytes, valid or not.
+    struct Row { const char* name; QByteArray bytes; };
+    const Row rows[] = {
+        {"one ASCII character", utf("F")},
+        {"ASCII", utf("P000123 dish")},
+        {"NUL inside", QByteArray("a\0b", 3)},
+        {"two-byte", hex("c3 a9 74 c3 a9")},
+        {"Chinese", utf("宫保鸡丁，少辣")},
+        {"ASCII, then Chinese", utf("P000123 dish 宫保鸡丁")},
+        {"ASCII, then an invalid byte", utf("P000123 dish ") + hex("ff 41")},
+        {"fullwidth forms", hex("ef bc 8c ef bd 9e")},
+        {"byte order mark", hex("ef bb bf 41")},
+        {"four-byte", hex("f0 9f 98 80 41")},
+        {"overlong three-byte", hex("e0 80 80")},
+        {"overlong two-byte", hex("c0 80")},
+        {"surrogate", hex("ed a0 80")},
+        {"cut three-byte", hex("41 e4 b8")},
+        {"lone continuation", hex("80 41")},
+        {"invalid byte", hex("ff")},
+        {"one non-ASCII byte", hex("e9")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QByteArray bytes = hex("09 05 01 06") + u29(quint32(r.bytes.size()) << 1 | 1) + r.bytes + hex("06 00");
+        Value v = decodeOk(bytes);
+        ASSERT_TRUE(v.isArray());
+        const QString expected = QString::fromUtf8(r.bytes);
+        for (const Value& item : v.asArray()->dense) {
+            ASSERT_TRUE(item.isString());
+            EXPECT_EQ(*item.asString(), expected);
+        }
+    }
+
+    // A one-character text written to by its holder changes only that holder's copy.
+    Value f = decodeOk(hex("06 03") + utf("F"));
+    QString mine = *f.asString();
+    mine[0] = QLatin1Char('X');
+    mine.append(QLatin1Char('Y'));
+    EXPECT_EQ(mine, QStringLiteral("XY"));
+    EXPECT_EQ(*f.asString(), QStringLiteral("F"));
+    EXPECT_EQ(*decodeOk(hex("06 03") + utf("F")).asString(), QStringLiteral("F"));
+}
+
 TEST(Amf3Codec, DynamicObjectKeepsMemberOrder)
 {
     const QByteArray bytes = hex("0a 0b 01 07") + utf("foo") + hex("06 07") + utf("bar") + hex("03") + utf("a") + hex("01 01");

@@ -121,3 +121,48 @@ TEST(ApplicationRuntimeTest, ProbeTextsAndBrowserOpening)
     ApplicationRuntime::gc();
     EXPECT_EQ(ApplicationRuntime::gcRequests(), before + 1);
 }
+
+// C++ errors carry no stack: the report names the error's class and where it was caught, and
+// the text puts the message first so a reader cut short still sees the reason.
+TEST_F(Runtime, ReportNamesTheErrorTypeAndThePlaceAfterTheMessage)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        QString type;
+        QString place;
+    };
+    HeadlessStage h(100, 100);
+    auto target = std::make_shared<platform::display::Sprite>();
+    target->graphics().beginFill(0);
+    target->graphics().drawRect(0, 0, 50, 50);
+    h.stage().addChild(target);
+    target->addEventListener(MouseEvent::CLICK, [](Event&) { throw std::invalid_argument("bad tap"); });
+    struct Seen {
+        QString error, errorType, place, text;
+    };
+    QList<Seen> seen;
+    auto listener = ApplicationRuntime::uncaughtErrorEvents().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, [&](Event& e) {
+        const auto& u = static_cast<UncaughtErrorEvent&>(e);
+        seen << Seen{u.error, u.errorType, u.place, u.text()};
+    });
+    const Case cases[] = {
+        {"listener", [&] { h.click(10, 10); }, QStringLiteral("invalid_argument"), QStringLiteral("click on Sprite")},
+        {"delayed call",
+         [&] {
+             Scheduler::instance().callLater(5, [] { throw std::out_of_range("late"); });
+             clock.advance(10);
+         },
+         QStringLiteral("out_of_range"), QStringLiteral("delayed call")},
+        {"reported text", [] { platform::core::reportUncaught(QStringLiteral("server said no")); }, QStringLiteral("Error"), QString()},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        c.raise();
+        ASSERT_EQ(seen.size(), 1) << c.name;
+        EXPECT_EQ(seen[0].errorType, c.type) << c.name;
+        EXPECT_EQ(seen[0].place, c.place) << c.name;
+        EXPECT_TRUE(seen[0].text.startsWith(seen[0].error + QStringLiteral("\r"))) << c.name;
+    }
+    ApplicationRuntime::uncaughtErrorEvents().removeEventListener(listener);
+}

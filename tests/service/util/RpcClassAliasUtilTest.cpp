@@ -1,6 +1,8 @@
-// Wire class registration: records come back typed by their wire names, including the three
-// names outside the package rule, and an unknown name stays a plain object.
+// Wire class registration: all 64 names as init() leaves the registry, records coming back
+// typed by their wire names (the three outside the package rule included), and an unknown name
+// staying a plain object.
 #include "util/RpcClassAliasUtil.h"
+#include "util/Table.h"
 
 #include "dto/QueryConditionDto.h"
 #include "entity/PosOrder.h"
@@ -28,26 +30,81 @@ Value roundTrip(const Value& v)
 
 } // namespace
 
-TEST(RpcClassAliasUtil, RegistersTheModelAndTheLocalClassesOnce)
+// The 64 registrations, in the order they are made.
+const char* const kWireNames[] = {
+    "com.orvalen.util.Table", "com.orvalen.util.IdColumn", "com.orvalen.util.Column",
+    "com.orvalen.dto.LoginAppDto", "com.orvalen.dto.UserDto", "com.orvalen.entity.App",
+    "com.orvalen.entity.HotelGroup", "com.orvalen.entity.WorkStation", "com.orvalen.entity.Hotel",
+    "com.orvalen.entity.User", "com.orvalen.vo.LocalStore", "com.orvalen.util.ROResult",
+    "com.orvalen.util.CompressedResult", "com.orvalen.entity.CodeTransaction", "com.orvalen.entity.PosCondst",
+    "com.orvalen.entity.PosConddtl", "com.orvalen.entity.PosPccodeNote", "com.orvalen.entity.PosPccodeNoteType",
+    "com.orvalen.entity.PosDetail", "com.orvalen.entity.PosOrder", "com.orvalen.entity.PosSortAll",
+    "com.orvalen.entity.PosPluAll", "com.orvalen.entity.PosAccess", "com.orvalen.entity.PosStation",
+    "com.orvalen.entity.PosVirtualStation", "com.orvalen.entity.CodeBase", "com.orvalen.entity.CodeCache",
+    "com.orvalen.entity.SysOption", "com.orvalen.entity.PosIp", "com.orvalen.entity.PosAccount",
+    "com.orvalen.entity.PosPay", "com.orvalen.entity.PosRes", "com.orvalen.entity.PosMaster",
+    "com.orvalen.entity.WeChatPosMaster", "com.orvalen.entity.MrtReport", "com.orvalen.entity.PosCouponType",
+    "com.orvalen.entity.PosCouponUserDetail", "com.orvalen.entity.EdmVerify", "com.orvalen.dto.PosMasterDto",
+    "com.orvalen.dto.CondstDto", "com.orvalen.dto.OrderPageDto", "com.orvalen.dto.PosPluDto",
+    "com.orvalen.dto.POSInterfaceScanDto", "com.orvalen.dto.PosCheckOutInfoDto", "com.orvalen.entity.UserPosAuth",
+    "com.orvalen.entity.UserPosAuthUserAuth", "com.orvalen.dto.SessionDto", "com.orvalen.entity.PosHotelTransfer",
+    "com.orvalen.entity.PosOpenFoodHistory", "com.orvalen.entity.PosPrinter", "com.orvalen.entity.ReceiptEnterprise",
+    "com.orvalen.entity.PosTableMap", "com.orvalen.dto.PosReceiptListDto", "com.orvalen.dto.opera.QueryConditionDto",
+    "com.orvalen.dto.KestroInvoiceInfo", "com.orvalen.entity.PosTimingPluNote", "com.orvalen.entity.PosPluTimeRule",
+    "com.orvalen.entity.PosHotPlu", "com.orvalen.entity.PosUserCfgUserRole", "com.orvalen.entity.PosUserRole",
+    "com.orvalen.entity.PosRoleAuth", "com.orvalen.entity.PosResLocal", "com.orvalen.entity.PosPccodeTable",
+    "com.orvalen.entity.PosResLocalOrder",
+};
+
+TEST(RpcClassAliasUtil, RegistersAllSixtyFourWireClassesInOrderAndOnce)
 {
-    QStringList local;
-    util::RpcClassAliasUtil::registerLocalClasses = [&](platform::core::TypeRegistry& r) {
-        local << "called";
-        r.registerClass(QStringLiteral("com.orvalen.util.Table"), [] { return entity::PosOrder::create(); });
-    };
     util::RpcClassAliasUtil::init();
-    util::RpcClassAliasUtil::init();  // again: the same pairs, nothing new
     auto& registry = platform::core::TypeRegistry::instance();
-    for (const char* name : {"com.orvalen.dto.LoginAppDto", "com.orvalen.dto.UserDto", "com.orvalen.entity.PosOrder",
-                             "com.orvalen.util.ROResult", "com.orvalen.util.CompressedResult",
-                             "com.orvalen.dto.opera.QueryConditionDto", "com.orvalen.entity.PosResLocalOrder",
-                             "com.orvalen.vo.LocalStore", "com.orvalen.util.Table"})
-        EXPECT_TRUE(registry.contains(QString::fromLatin1(name))) << name;
-    for (const char* name : {"com.orvalen.vo.CompressedResult", "com.orvalen.dto.QueryConditionDto", "com.orvalen.entity.PosPccode"})
+    const QStringList before = registry.aliases();
+    util::RpcClassAliasUtil::init();  // again: the same pairs, nothing new
+    EXPECT_EQ(registry.aliases().size(), before.size());
+
+    QStringList expected;
+    for (const char* name : kWireNames)
+        expected << QString::fromLatin1(name);
+    ASSERT_EQ(expected.size(), 64);
+    EXPECT_EQ(util::RpcClassAliasUtil::wireClassNames(), expected);
+    for (const QString& name : expected) {
+        EXPECT_TRUE(registry.contains(name)) << qPrintable(name);
+        auto made = registry.create(name);
+        ASSERT_NE(made, nullptr) << qPrintable(name);
+        EXPECT_EQ(made->className(), name) << "a record made for a wire name carries it back";
+    }
+    for (const char* name : {"com.orvalen.vo.CompressedResult", "com.orvalen.dto.QueryConditionDto",
+                             "com.orvalen.entity.PosPccode", "com.orvalen.vo.Table"})
         EXPECT_FALSE(registry.contains(QString::fromLatin1(name))) << name;
-    EXPECT_EQ(local.size(), 2);
-    registry.unregisterClass(QStringLiteral("com.orvalen.util.Table"));
-    util::RpcClassAliasUtil::registerLocalClasses = nullptr;
+}
+
+TEST(RpcClassAliasUtil, TableDescriptionsTravelWithTheirKeyAndColumns)
+{
+    util::RpcClassAliasUtil::init();
+    auto table = util::Table::create();
+    table->setName(QStringLiteral("PosPluAll"));
+    auto key = util::IdColumn::create();
+    key->setName(QStringLiteral("id"));
+    key->setType(QStringLiteral("TEXT"));
+    key->setAutoIncrement(true);
+    table->setIdColumn(key);
+    auto column = util::Column::create();
+    column->setName(QStringLiteral("hotelGroupId"));
+    column->setField(QStringLiteral("hotelGroupId"));
+    column->setType(QStringLiteral("INTEGER"));
+    table->setColumns(std::vector<std::shared_ptr<util::Column>>{column});
+    const Value copy = roundTrip(Value(std::static_pointer_cast<platform::core::TypedObject>(table)));
+    auto back = std::dynamic_pointer_cast<util::Table>(copy.asTyped());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->name(), QStringLiteral("PosPluAll"));
+    ASSERT_NE(back->idColumn(), nullptr);
+    EXPECT_TRUE(back->idColumn()->autoIncrement());
+    EXPECT_EQ(back->idColumn()->type(), QStringLiteral("TEXT"));
+    ASSERT_TRUE(back->columns().has_value());
+    ASSERT_EQ(back->columns()->size(), 1u);
+    EXPECT_EQ((*back->columns())[0]->type(), QStringLiteral("INTEGER"));
 }
 
 TEST(RpcClassAliasUtil, RecordsTravelUnderTheirWireNames)

@@ -271,9 +271,11 @@ TEST_F(ScrollViewTest, PageFlingsTurnOnePageOrReportTheEnds)
 
     auto fling = [&](double dx) {
         events.clear();
+        const double pressedAt = view->horizontalScrollPosition();
         driver->press(150, 200);
         moveSteps(150, 200, dx, 0, 4, 10);
-        EXPECT_EQ(view->horizontalScrollPosition(), view->horizontalScrollPosition()); // page mode: no follow
+        // Page mode: the content does not follow the finger; only the release turns a page.
+        EXPECT_EQ(view->horizontalScrollPosition(), pressedAt);
         driver->release(150 + 4 * dx, 200);
     };
     fling(-10);

@@ -1,0 +1,27 @@
+#pragma once
+// What the ordering screens show of a failed remote call. A call the remoting core refused
+// because the session is marked invalid reaches its fault callback without an event; the user
+// then reads a fixed sentence instead of an empty card.
+#include "platform/core/Value.h"
+#include "platform/remoting/FaultEvent.h"
+
+#include <QString>
+#include <vector>
+
+namespace orvalen::view::diancai {
+
+class FaultText {
+public:
+    FaultText() = delete;
+    static inline const QString SESSION_REFUSED = QStringLiteral("登录已失效，请重新登录后再试");
+
+    // The fault's own text for the user: its string, else its detail, else the fixed sentence.
+    static QString of(const platform::remoting::FaultEvent* fault);
+    // The same, the detail first.
+    static QString detailOf(const platform::remoting::FaultEvent* fault);
+};
+
+// The elements of a list answer (an array of any kind); none for any other value.
+std::vector<platform::core::Value> answerItems(const platform::core::Value& answer);
+
+} // namespace orvalen::view::diancai

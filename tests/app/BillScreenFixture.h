@@ -1,0 +1,222 @@
+#pragma once
+// Screens of the bill road against the in-process stand-in catering server: the demo hotel,
+// a user logged in through the server's own login with the session holder filled as the
+// login screen fills it, the code tables synchronised into the local cache (rights, return
+// reasons, system options), and a second client of the same session for setting up and
+// reading back what the server holds.
+//
+// Replies come over loopback while frames and the pauses of the synchronisation run on the
+// fake clock: `settle` turns both until a condition holds.
+#ifdef TALVERO_WITH_CATERING_SERVER
+#include "ServerTestSupport.h"
+#include "support/AppScreenFixture.h"
+#include "support/EventLoopWait.h"
+
+#include "dto/PosMasterDto.h"
+#include "dto/UserDto.h"
+#include "entity/PosOrder.h"
+#include "entity/User.h"
+#include "localdb/LocalDataHooks.h"
+#include "localdb/SyncDBUtil.h"
+#include "service/RemoteConn.h"
+#include "service/Service.h"
+#include "service/UserManager.h"
+#include "util/ExceptUtil.h"
+#include "util/LoadConfig.h"
+#include "util/RpcClassAliasUtil.h"
+
+#include "platform/core/Decimal.h"
+
+namespace screentest {
+
+class BillScreenFixture : public AppScreenFixture {
+protected:
+    using Value = platform::core::Value;
+
+    void SetUp() override
+    {
+        AppScreenFixture::SetUp();
+        orvalen::service::Service::resetForTests();
+        orvalen::util::RpcClassAliasUtil::init();
+        orvalen::util::ExceptUtil::start();
+        orvalen::localdb::LocalDataHooks::install();
+        orvalen::service::RemoteConn::endpoint = fx.baseUrl() + QStringLiteral("pos/messagebroker/amf");
+        orvalen::util::LoadConfig::vostContext = QStringLiteral("pos");
+        logIn(QStringLiteral("WAITER"), QStringLiteral("waiter123"));
+        syncCodeTables();
+        makeRoot();
+    }
+    void TearDown() override
+    {
+        orvalen::util::LoadConfig::vostContext = QStringLiteral("pos");
+        orvalen::util::ExceptUtil::resetForTests();
+        orvalen::service::Service::resetForTests();
+        AppScreenFixture::TearDown();
+    }
+
+    // Logs `user` in on the server and fills the session as the login screen does.
+    void logIn(const QString& user, const QString& password)
+    {
+        using orvalen::service::UserManager;
+        const auto login = client.login(user, password);
+        ASSERT_FALSE(login.fault) << login.faultDetail.toStdString();
+        auto dto = std::dynamic_pointer_cast<orvalen::dto::UserDto>(login.result.asTyped());
+        ASSERT_TRUE(dto);
+        UserManager::setUserManager();
+        catering::test::fillSession(dto);
+        UserManager::setCashier(QStringLiteral("1"));
+        orvalen::service::Service::session_invalid = false;
+        const auto shift = client.call(QStringLiteral("posTableFacade"), QStringLiteral("setCashier"), {Value(QStringLiteral("1"))});
+        ASSERT_FALSE(shift.fault) << shift.faultDetail.toStdString();
+    }
+
+    void syncCodeTables()
+    {
+        auto sync = orvalen::localdb::SyncDBUtil::create();
+        QString last;
+        for (const QString& type : {orvalen::localdb::SyncDBUtil::SYNC_SUCCESS, orvalen::localdb::SyncDBUtil::SYNC_ERROR})
+            sync->addEventListener(type, [&last, type](platform::events::Event&) { last = type; });
+        sync->run();
+        ASSERT_TRUE(waitUntil([&] {
+            clock.advance(50);
+            return !last.isEmpty();
+        }, 30000));
+        ASSERT_EQ(last, orvalen::localdb::SyncDBUtil::SYNC_SUCCESS) << sync->lastError().toStdString();
+    }
+
+    // Runs frames and the event loop until `condition` holds (at most `capMs` of real time).
+    bool settle(const std::function<bool()>& condition, int capMs = 15000)
+    {
+        return waitUntil([&] {
+            advanceFrames(1);
+            return condition();
+        }, capMs);
+    }
+    // Lets every call under way come back and its screens validate.
+    void settleCalls()
+    {
+        settle([] { return orvalen::service::Service::num() == 0; });
+        advanceFrames(3);
+    }
+
+    // ---- the server's side, read and set up through the second client -------------------------
+    catering::test::CallReply call(const QString& destination, const QString& operation, std::vector<Value> args = {})
+    {
+        return client.call(destination, operation, std::move(args));
+    }
+    static QString text(const Value& record, const char* field)
+    {
+        if (auto t = record.asTyped())
+            return t->getProperty(QString::fromLatin1(field)).toString();
+        if (auto o = record.asObject())
+            return o->get(QString::fromLatin1(field)).toString();
+        return QString();
+    }
+    // The table-map rows of an outlet by table code.
+    std::map<QString, Value> tables(const QString& outlet = QStringLiteral("all"))
+    {
+        const auto r = call(QStringLiteral("posResFacade"), QStringLiteral("getTableMap2"),
+                            {Value(QStringLiteral("1")), Value(QStringLiteral("1")), Value(bizDay()), Value(QStringLiteral("1")),
+                             Value(outlet), Value(QStringLiteral("all"))});
+        std::map<QString, Value> out;
+        for (const Value& row : catering::itemsOf(r.result))
+            out[text(row, "code")] = row;
+        return out;
+    }
+    static QString bizDay()
+    {
+        const auto d = orvalen::service::UserManager::bizDate();
+        return d ? d->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    }
+    QString accntOf(const QString& table) { return text(tables()[table], "accnt"); }
+    // The bill as the server holds it now.
+    std::shared_ptr<orvalen::dto::PosMasterDto> bill(const QString& accnt, const QString& table)
+    {
+        const auto r = call(QStringLiteral("posMasterFacade"), QStringLiteral("getPosMasterDtoByAccnt"),
+                            {Value(accnt), Value(table), Value(QStringLiteral("I"))});
+        return std::dynamic_pointer_cast<orvalen::dto::PosMasterDto>(r.result.asTyped());
+    }
+    // A cart line of a dish as the menu makes it: `number` x `price`, no discount.
+    static std::shared_ptr<orvalen::entity::PosOrder> cartLine(const QString& id, const QString& plu, const QString& name,
+                                                              const QString& price, const QString& number,
+                                                              const QString& flag = QStringLiteral("00000000000000000"),
+                                                              const QString& flag1 = QStringLiteral("0000000000"))
+    {
+        using platform::core::Decimal;
+        auto l = orvalen::entity::PosOrder::create();
+        l->setHotelGroupId(QStringLiteral("1"));
+        l->setHotelId(QStringLiteral("1"));
+        l->setId(id);
+        l->setPluCode(plu);
+        l->setDescript(name);
+        l->setPrice(price);
+        l->setNumber(number);
+        l->setAmount((Decimal::fromText(price) * Decimal::fromText(number)).toFixed(2));
+        l->setDsc(BillBookGift(flag1) ? l->amount() : platform::core::MaybeText(QStringLiteral("0")));
+        l->setTnumber(id);
+        l->setAnumber(QStringLiteral("0"));
+        l->setFlag(flag);
+        l->setFlag1(flag1);
+        l->setOrderno(QStringLiteral("0"));
+        l->setSta(QStringLiteral("I"));
+        l->setUnit(QStringLiteral("份"));
+        return l;
+    }
+    static bool BillBookGift(const QString& flag1) { return flag1.size() > 6 && flag1.at(4) == QLatin1Char('1'); }
+    // Holds cart lines on a bill, as the table map does before sending.
+    void holdLines(const QString& accnt, const QString& table, const std::vector<std::shared_ptr<orvalen::entity::PosOrder>>& lines)
+    {
+        auto list = std::make_shared<platform::core::Array>();
+        list->kind = platform::core::Array::Kind::Collection;
+        for (const auto& l : lines)
+            list->dense.push_back(Value(std::static_pointer_cast<platform::core::TypedObject>(l)));
+        const auto r = call(QStringLiteral("posPluFacade"), QStringLiteral("saveCachePosOrder"),
+                            {Value(accnt), Value(table), Value(list)});
+        ASSERT_FALSE(r.fault) << r.faultDetail.toStdString();
+    }
+
+    // Turns the held lines of a bill into lines on it.
+    void sendHeld(const QString& accnt, const QString& table)
+    {
+        auto dto = bill(accnt, table);
+        ASSERT_TRUE(dto);
+        const auto r = call(QStringLiteral("posPluFacade"), QStringLiteral("updateOrderToDetail"),
+                            {Value(std::static_pointer_cast<platform::core::TypedObject>(dto->posMaster())), Value(table), Value(QString())});
+        ASSERT_FALSE(r.fault) << r.faultDetail.toStdString();
+    }
+    // A manager authorises `right` for the logged-in user, as the authorisation dialog has him do.
+    void authorise(const QString& right)
+    {
+        auto manager = orvalen::entity::User::create();
+        manager->setHotelGroupId(QStringLiteral("1"));
+        manager->setHotelId(QStringLiteral("1"));
+        manager->setCode(QStringLiteral("MANAGER"));
+        manager->setPassword(QStringLiteral("manager123"));
+        const auto r = call(QStringLiteral("posSystemFacade"), QStringLiteral("saveLogAndAuthorization"),
+                            {Value(std::static_pointer_cast<platform::core::TypedObject>(manager)), Value(right)});
+        ASSERT_EQ(r.result.toString(), QStringLiteral("授权成功")) << r.faultString.toStdString();
+    }
+    // Opens a bill on a free table; its account.
+    QString openTable(const QString& table, const QString& outlet = QStringLiteral("10"))
+    {
+        auto m = orvalen::entity::PosMaster::create();
+        m->setHotelGroupId(QStringLiteral("1"));
+        m->setHotelId(QStringLiteral("1"));
+        m->setPccode(outlet);
+        m->setTableno(table);
+        m->setBizDate(orvalen::service::UserManager::bizDate());
+        m->setShift(QStringLiteral("1"));
+        m->setGsts(QStringLiteral("2"));
+        m->setCreateUser(QStringLiteral("WAITER"));
+        const auto r = call(QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"),
+                            {Value(std::static_pointer_cast<platform::core::TypedObject>(m)), Value(QStringLiteral("1"))});
+        EXPECT_FALSE(r.fault) << r.faultString.toStdString();
+        return r.result.toString().section(QLatin1Char(','), 0, 0);
+    }
+
+    catering::test::ServerFixture fx{true};
+    catering::test::AmfClient client{fx};
+};
+
+} // namespace screentest
+#endif
