@@ -63,17 +63,6 @@ protected:
         tap(*ok);
         settleCalls();
     }
-    // The texts of the warning cards on screen, closing them.
-    QStringList warnings()
-    {
-        QStringList out;
-        for (const auto& a : screentest::findAll<orvalen::component::AlertWithIcon>(&stage())) {
-            out << a->text().value_or(QStringLiteral("<none>"));
-            pexo::manager::PopUpManager::removePopUp(a);
-        }
-        advanceFrames(1);
-        return out;
-    }
     bool shown(const std::shared_ptr<DetailDelView>& view) { return view->parent() != nullptr; }
 
     QString accnt;
