@@ -1,5 +1,6 @@
 // The ordering client: the runtime, the local data's hooks into the layers below, then the
 // application root on the stage window, which scales the 1024 x 768 design to the window.
+#include "app/ResourceHooks.h"
 #include "app/Talvero.h"
 #include "localdb/LocalDataHooks.h"
 #include "util/ExceptUtil.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     // The root's main view registers the wire names of the records when it is created.
     auto root = std::make_shared<orvalen::app::Talvero>();
     window.stage().addChild(root);
+    orvalen::app::ResourceHooks::install();
     // Faults of calls without a handler of their own are shown from here on; the login starts
     // it again, which adds nothing.
     orvalen::util::ExceptUtil::start();

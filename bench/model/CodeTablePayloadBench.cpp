@@ -15,6 +15,7 @@
 #include "platform/runtime/ApplicationRuntime.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 
 using namespace platform;
@@ -223,10 +224,13 @@ void BM_ReferenceDecodeMenuOnly(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReferenceDecodeUnregisteredObjects)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReferenceInflateAndDecodeMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReferenceInflateMenuOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReferenceDecodeMenuOnly)->Unit(benchmark::kMillisecond);
+// The machine is shared: with --benchmark_repetitions the fastest run is reported beside the
+// median, as the figure least disturbed by other work.
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+BENCHMARK(BM_ReferenceDecodeUnregisteredObjects)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReferenceInflateAndDecodeMenu)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReferenceInflateMenuOnly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReferenceDecodeMenuOnly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_InflateAndDecodeRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillRecordsByPosition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateRecords)->Unit(benchmark::kMillisecond);

@@ -72,10 +72,10 @@ QString userDtoOf(const Value& message, const AmfPacket& packet, const QString& 
 
 } // namespace
 
-AmfGateway::Reply AmfGateway::handle(const QByteArray& request, const QString& httpUserDto, const std::optional<QString>& secret)
+AmfGateway::Reply AmfGateway::handle(const Request& request)
 {
     Reply reply;
-    auto packet = AmfPacket::decode(request);
+    auto packet = AmfPacket::decode(request.packet);
     if (!packet) {
         // Without a readable envelope there is no body to address an answer to.
         reply.httpStatus = 400;
@@ -112,11 +112,17 @@ AmfGateway::Reply AmfGateway::handle(const QByteArray& request, const QString& h
                 reply.delayMs = std::max(reply.delayMs, injection->delayMs);
             try {
                 std::optional<QString> issued;
-                answer = acknowledge(message, _dispatcher.call(destination, operation, args,
-                                                               {userDtoOf(message, *packet, httpUserDto), secret},
-                                                               injection ? &*injection : nullptr, &issued));
+                const OperationDispatcher::Origin origin{userDtoOf(message, *packet, request.httpUserDto), request.secret, request.peer,
+                                                         request.verdicts, request.deferChecks && packet->bodies.size() == 1};
+                answer = acknowledge(message, _dispatcher.call(destination, operation, args, origin, injection ? &*injection : nullptr, &issued));
                 if (issued)
                     reply.issuedSecret = issued;
+            } catch (const PasswordCheckNeeded& check) {
+                if (injection)
+                    _faults.arm(*injection);  // the call runs again, and meets it then
+                Reply deferred;
+                deferred.check = check;
+                return deferred;
             } catch (const ServiceFault& f) {
                 answer = errorMessage(message, f);
                 failed = true;

@@ -11,6 +11,7 @@
 #include "LoginCenter.h"
 #include "OperationDispatcher.h"
 #include "Organisation.h"
+#include "PasswordPool.h"
 #include "PrivateFiles.h"
 #include "ResourceLibrary.h"
 #include "Rights.h"
@@ -142,8 +143,9 @@ CateringServer::CateringServer(const Config& config, QObject* parent) : QObject(
     _rights = std::make_unique<Rights>(*_codes);
     _sessions = std::make_unique<SessionRegistry>(*_db, config.sessionIdleMs);
     _login = std::make_unique<LoginCenter>(*_org, *_hasher);
+    _passwords = std::make_unique<PasswordPool>(*_hasher, config.hashWorkers);
     _faults = std::make_unique<FaultInjector>(config.faultInjection);
-    _ctx = std::make_unique<ServerContext>(ServerContext{*_db, *_org, *_codes, *_bills, *_rights, *_sessions, *_login, *_faults});
+    _ctx = std::make_unique<ServerContext>(ServerContext{*_db, *_org, *_codes, *_bills, *_rights, *_sessions, *_login, *_faults, *_hasher});
     _dispatcher = std::make_unique<OperationDispatcher>(*_ctx);
     SessionOperations::install(*_dispatcher, *_ctx);
     CodeCacheOperations::install(*_dispatcher, *_ctx);
@@ -196,6 +198,29 @@ quint16 CateringServer::listen(const QHostAddress& address, quint16 port)
     return _port;
 }
 
+AmfGateway::Reply CateringServer::remote(const AmfGateway::Request& call)
+{
+    AmfGateway::Reply reply;
+    platform::core::guarded([&] { reply = _gateway->handle(call); });
+    if (reply.body.isEmpty() && reply.httpStatus == 200 && !reply.check) {
+        reply.httpStatus = 500;
+        reply.contentType = "text/plain; charset=utf-8";
+        reply.body = "internal error";
+    }
+    return reply;
+}
+
+void CateringServer::deliver(const std::shared_ptr<HttpResponder>& responder, const AmfGateway::Reply& reply, const QString& context)
+{
+    if (reply.delayMs <= 0)
+        return writeReply(responder, reply, context);
+    // An injected delay: the answer leaves later and the server keeps serving. The connection
+    // takes no other request meanwhile, so its answers stay in order; a client that hangs up
+    // (its own time-out) takes the deferred answer with it.
+    platform::core::Scheduler::instance().callLater(reply.delayMs, responder->lifetime(),
+                                                    [responder, reply, context] { writeReply(responder, reply, context); });
+}
+
 void CateringServer::add(const QString& pattern, Route route)
 {
     _routes.push_back({pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(route)});
@@ -233,23 +258,20 @@ void CateringServer::installRoutes()
                     return writeText(responder, "the remoting endpoint takes POST", 405);
                 if (request.body.size() > maxBytes)
                     return writeText(responder, "request too large", 413);
-                AmfGateway::Reply reply;
-                platform::core::guarded([&] {
-                    reply = _gateway->handle(request.body, QString::fromUtf8(request.header("userdto")),
-                                             sessionSecretOf(request.header("cookie")));
+                AmfGateway::Request call{request.body, QString::fromUtf8(request.header("userdto")), sessionSecretOf(request.header("cookie")),
+                                         request.peer.toString(), nullptr, true};
+                const AmfGateway::Reply reply = remote(call);
+                if (!reply.check)
+                    return deliver(responder, reply, ctx);
+                // A password to check (an authorisation): on a worker, then the call again with
+                // the answer. The check counts even when the client has gone meanwhile.
+                _passwords->verify(reply.check->hash, reply.check->password, nullptr,
+                                   [this, responder, ctx, call, key = verdictKey(reply.check->hash, reply.check->password)](bool matches) mutable {
+                    const PasswordVerdicts verdicts{{key, matches}};
+                    call.verdicts = &verdicts;
+                    call.deferChecks = false;
+                    deliver(responder, remote(call), ctx);
                 });
-                if (reply.body.isEmpty() && reply.httpStatus == 200) {
-                    reply.httpStatus = 500;
-                    reply.contentType = "text/plain; charset=utf-8";
-                    reply.body = "internal error";
-                }
-                if (reply.delayMs <= 0)
-                    return writeReply(responder, reply, ctx);
-                // An injected delay: the answer leaves later and the server keeps serving. The
-                // connection takes no other request meanwhile, so its answers stay in order; a
-                // client that hangs up (its own time-out) takes the deferred answer with it.
-                platform::core::Scheduler::instance().callLater(reply.delayMs, responder->lifetime(),
-                                                                [responder, reply, ctx] { writeReply(responder, reply, ctx); });
             });
         }
 
@@ -261,17 +283,29 @@ void CateringServer::installRoutes()
             if (request.query.hasQueryItem(QStringLiteral("password")))
                 return writeText(responder, "the password goes in the request body", 400);
             const QUrlQuery form = formOf(request);
-            QString reply;
-            try {
-                _db->inTransaction([&] {
-                    reply = _login->login(field(form, "userName"), field(form, "password"), field(form, "typeCode"), field(form, "type"));
-                });
-            } catch (const ServiceFault& f) {
-                reply = LoginCenter::faultReply(f);
-            } catch (const std::exception& e) {
-                reply = LoginCenter::faultReply(ServiceFault(QStringLiteral("1"), QStringLiteral("登录失败"), QString::fromUtf8(e.what()), true));
-            }
-            writeText(responder, reply.toUtf8());
+            const QString password = field(form, "password");
+            // Either half may refuse; the reply text says why.
+            auto attempt = [&](auto&& step) -> std::optional<QString> {
+                try {
+                    return step();
+                } catch (const ServiceFault& f) {
+                    return LoginCenter::faultReply(f);
+                } catch (const std::exception& e) {
+                    return LoginCenter::faultReply(ServiceFault(QStringLiteral("1"), QStringLiteral("登录失败"), QString::fromUtf8(e.what()), true));
+                }
+            };
+            std::optional<LoginCenter::Attempt> started;
+            if (const auto refused = attempt([&]() -> std::optional<QString> {
+                    started = _login->begin(field(form, "userName"), password, field(form, "typeCode"), field(form, "type"),
+                                            request.peer.toString());
+                    return std::nullopt;
+                }))
+                return writeText(responder, refused->toUtf8());
+            // The check runs on a worker; the attempt is counted even when the client has gone.
+            _passwords->verify(started->hash, password, nullptr, [this, responder, started = *started, attempt](bool matches) {
+                const auto reply = attempt([&]() -> std::optional<QString> { return _login->finish(started, matches); });
+                writeText(responder, reply.value_or(QString()).toUtf8());
+            });
         });
 
         add(QLatin1Char('/') + ctx + QStringLiteral("/TestServlet"), [this](const HttpRequest& request, const Responder& responder, const QStringList&) {

@@ -11,6 +11,7 @@
 //   /pluPhoto/assets.zip, /pluPhoto/assetsupdate.xml, /pluPhoto/<hotel>/[middlePic/]<name>
 //   /update/<appId>/<version>/version.json                  the update notice
 //   /test/fault-injection                                  only when fault injection is on
+#include "AmfGateway.h"
 #include "HttpListener.h"
 #include "PasswordHasher.h"
 
@@ -33,8 +34,8 @@ class SessionRegistry;
 class LoginCenter;
 class FaultInjector;
 class OperationDispatcher;
-class AmfGateway;
 class ResourceLibrary;
+class PasswordPool;
 struct ServerContext;
 
 class CateringServer : public QObject {
@@ -50,6 +51,7 @@ public:
         int maxTestServletKb = 10240;
         qint64 sessionIdleMs = qint64(12) * 3600 * 1000;  // a session unused this long is over
         HttpListener::Limits http;  // its body limit is maxRequestBytes
+        int hashWorkers = 0;        // threads that check passwords; 0: a few, by the cores
     };
 
     // Opens (and on first start fills) the data folder. Throws std::runtime_error with a
@@ -73,6 +75,8 @@ private:
     void installRoutes();
     void add(const QString& pattern, Route route);
     void route(const HttpRequest& request, const std::shared_ptr<HttpResponder>& responder);
+    AmfGateway::Reply remote(const AmfGateway::Request& call);
+    void deliver(const std::shared_ptr<HttpResponder>& responder, const AmfGateway::Reply& reply, const QString& context);
     Config _config;
     std::unique_ptr<ServerDatabase> _db;
     std::unique_ptr<PasswordHasher> _hasher;
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<OperationDispatcher> _dispatcher;
     std::unique_ptr<AmfGateway> _gateway;
     std::unique_ptr<ResourceLibrary> _resources;
+    std::unique_ptr<PasswordPool> _passwords;  // goes before the parts its answers use
     std::vector<std::pair<QStringList, Route>> _routes;
     std::unique_ptr<HttpListener> _http;
     quint16 _port = 0;

@@ -3,6 +3,7 @@
 #include "FaultInjector.h"
 #include "HotelTime.h"
 #include "OperationCatalog.h"
+#include "PasswordHasher.h"
 #include "Organisation.h"
 #include "ServerDatabase.h"
 #include "ServiceFault.h"
@@ -66,7 +67,17 @@ Value OperationDispatcher::call(const QString& destination, const QString& opera
     const auto it = _entries.find(destination + QLatin1Char('.') + operation);
     const bool gated = it == _entries.end() || it->gate == Gate::Session;
     const QString& userDtoJson = origin.userDtoJson;
-    CallContext call{args, {}, std::nullopt, userDtoJson, origin.secret, std::nullopt};
+    CallContext call{args, {}, std::nullopt, userDtoJson, origin.secret, std::nullopt, origin.peer, {}};
+    call.passwordCheck = [this, &origin](const QString& hash, const QString& password) {
+        if (origin.verdicts) {
+            const auto known = origin.verdicts->constFind(verdictKey(hash, password));
+            if (known != origin.verdicts->cend())
+                return *known;
+        }
+        if (origin.deferChecks)
+            throw PasswordCheckNeeded{hash, password};
+        return _ctx.hasher.verify(hash, password);
+    };
 
     if (injection && injection->kind == Injection::Kind::DropSession) {
         if (const auto identity = identityOf(userDtoJson)) {

@@ -16,6 +16,16 @@
 
 namespace catering {
 
+// A password check an operation asked for while checks are deferred: the call is undone, the
+// check runs on a worker, and the call runs again with the answer among its verdicts.
+struct PasswordCheckNeeded {
+    QString hash;
+    QString password;
+};
+// Answers of checks already made, by verdictKey.
+using PasswordVerdicts = QHash<QString, bool>;
+inline QString verdictKey(const QString& hash, const QString& password) { return hash + QChar(0) + password; }
+
 struct CallContext {
     const std::vector<Value>& args;
     CallScope scope;
@@ -23,6 +33,11 @@ struct CallContext {
     QString userDtoJson;  // the caller's session record as it sent it
     std::optional<QString> secret;        // the session secret its request carried
     std::optional<QString> issuedSecret;  // set by a login: the new session's secret for the cookie
+    QString peer;                         // the client's address
+    std::function<bool(const QString& hash, const QString& password)> passwordCheck;
+
+    // Whether `password` matches `hash`; may throw PasswordCheckNeeded (see there).
+    bool passwordMatches(const QString& hash, const QString& password) const { return passwordCheck(hash, password); }
 
     Value arg(size_t i) const { return i < args.size() ? args[i] : Value(); }
     // Text of an argument; absent for none, numbers in their shortest form.
@@ -43,6 +58,11 @@ public:
     struct Origin {
         QString userDtoJson;            // the "userDto" header
         std::optional<QString> secret;  // the session cookie
+        QString peer;                   // the client's address
+        // Password checks: answered from `verdicts` when there, else deferred (thrown as
+        // PasswordCheckNeeded) when `deferChecks`, else made here.
+        const PasswordVerdicts* verdicts = nullptr;
+        bool deferChecks = false;
     };
     // The operation's result; throws ServiceFault. A gated operation needs the session the
     // header names and that session's secret. An injected fault fails the call after it ran

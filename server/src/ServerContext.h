@@ -10,6 +10,7 @@ class Rights;
 class SessionRegistry;
 class LoginCenter;
 class FaultInjector;
+class PasswordHasher;
 
 struct ServerContext {
     ServerDatabase& db;
@@ -20,6 +21,7 @@ struct ServerContext {
     SessionRegistry& sessions;
     LoginCenter& login;
     FaultInjector& faults;
+    const PasswordHasher& hasher;
 };
 
 } // namespace catering

@@ -3,6 +3,7 @@
 #include "BillBook.h"
 #include "CodeTables.h"
 #include "LoginCenter.h"
+#include "LoginThrottle.h"
 #include "OperationDispatcher.h"
 #include "Organisation.h"
 #include "QueryRecogniser.h"
@@ -57,9 +58,12 @@ Value authorise(ServerContext& ctx, const CallContext& c)
     const auto barred = account ? LoginCenter::stateRefusal(account->state) : std::nullopt;
     QString answer;
     bool granted = false;
+    const LoginCenter::Check check = ctx.login.beginCheck(c.scope.hotelId, code, c.peer);
     if (hotelId != c.scope.hotelId || textOf(user, QStringLiteral("hotelGroupId")).value_or(c.scope.groupId) != c.scope.groupId)
         answer = QStringLiteral("授权用户不属于本酒店");
-    else if (code.isEmpty() || password.isEmpty() || !ctx.login.checkPassword(c.scope.hotelId, code, password))
+    else if (check.waitMs)
+        answer = QStringLiteral("授权") + LoginThrottle::refusalText(*check.waitMs);
+    else if (code.isEmpty() || password.isEmpty() || !ctx.login.finishCheck(check, c.passwordMatches(check.hash, password)))
         answer = QStringLiteral("授权用户名或密码错误！");
     else if (barred)
         answer = QStringLiteral("授权%1").arg(barred->faultString);

@@ -1,6 +1,6 @@
 #pragma once
-// The busy mask as the shell drives it: opened with a text and a progress value on
-// "maskAdd", closed on "maskRemove" and before an uncaught error is shown.
+// The busy mask (the one LoadingView) as the shell drives it: opened with a text and a
+// progress value on "maskAdd", closed on "maskRemove" and before an uncaught error is shown.
 #include <QString>
 
 namespace orvalen::app {

@@ -217,7 +217,14 @@ void MainView::reconnect()
         session,
         [](const platform::remoting::ResultEvent&) {
             Service::session_invalid = false;
-            service::PosTableFacade::setCashier(UserManager::getCashier(), [](const platform::remoting::ResultEvent& e) {
+            const auto cashier = UserManager::getCashier();
+            // Before a shift was chosen there is none to book again: the server would refuse
+            // an empty one with an error after a reconnect that worked.
+            if (!cashier || cashier->isEmpty()) {
+                ShellAlerts::warn(RECONNECTED_TEXT, QStringLiteral("提示"));
+                return;
+            }
+            service::PosTableFacade::setCashier(cashier, [](const platform::remoting::ResultEvent& e) {
                 UserManager::setBizDate(e.result.isDate() ? std::optional<QDateTime>(e.result.toDate()) : std::nullopt);
                 ShellAlerts::warn(RECONNECTED_TEXT, QStringLiteral("提示"));
             });

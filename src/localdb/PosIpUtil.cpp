@@ -63,6 +63,14 @@ void dishIndexes()
                    QStringLiteral("uidCode,hotelGroupId,hotelId,isHalt"));
 }
 
+// A group's cooking methods, looked up once per group when the dialogs list every group:
+// without it each group reads the whole method table.
+void methodIndexes()
+{
+    EntityManager::getInstance().ensureIndex(PosConddtl::descriptor(), QStringLiteral("menu_group"),
+                                             QStringLiteral("condstCode,hotelGroupId,hotelId"));
+}
+
 // The dish query's head: every dish column and, with the count, uidNumber: the dishes in use
 // of the hotel whose uidCode is the row's code. The count is one index look-up per listed
 // dish, so a category page counts only its own groups however large the menu. The empty
@@ -431,6 +439,7 @@ std::vector<std::shared_ptr<CondstDto>> methodGroups(int servenType, const Maybe
     const auto groups = run<PosCondst>(g);
     if (!groups)
         return out;
+    methodIndexes();
     for (const auto& group : groups->items()) {
         SQLHelper m(QStringLiteral("SELECT a.* FROM PosConddtl a"));
         inUse(m, QStringLiteral("a"));
@@ -468,6 +477,7 @@ TypedListPtr<PosCondst> PosIpUtil::getCondst1()
 
 TypedListPtr<PosConddtl> PosIpUtil::getCondst2(const MaybeText& pCode)
 {
+    methodIndexes();
     SQLHelper sh(QStringLiteral("SELECT a.* FROM PosConddtl a"));
     inUse(sh, QStringLiteral("a"));
     sh.appendSql(QStringLiteral(" and a.condstCode = ?")).insertValue(textValue(pCode));

@@ -15,6 +15,7 @@
 
 #include "component/TextInputWithIcon.h"
 #include "entity/WorkStation.h"
+#include "event/ShowErrorMegWndEvent.h"
 #include "ui/DoroZO.h"
 #include "ui/component/List.h"
 #include "platform/store/EncryptedLocalStore.h"
@@ -272,5 +273,54 @@ TEST_F(LoginScreen, LoginSyncsWithProgressAndLeadsThroughShiftAndWorkstationToTh
     ASSERT_TRUE(pump([&] { return current<orvalen::view::home::HomeView>() != nullptr; }));
     settle();
     screenshot(QStringLiteral("LoginScreen_OutletChoiceReached"));
+    orvalen::service::Service::sendObserver = nullptr;
+}
+
+TEST_F(LoginScreen, BusinessDateChangedAlertShowsAtMostOnceAtATime)
+{
+    ASSERT_TRUE(loginAsWaiter());
+    auto raise = [] {
+        orvalen::event::ShowErrorMegWndEvent e(orvalen::event::ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, QString(), nullptr, nullptr, QString());
+        orvalen::util::ExceptUtil::dispatcher().dispatchEvent(e);
+    };
+    const QString text = QStringLiteral("餐饮营业日期发生变化，请重新登入!");
+    raise();
+    raise();
+    advanceFrames(2);
+    EXPECT_EQ(alertTexts().count(text), 1);
+    closeAllAlerts();
+    raise();
+    advanceFrames(2);
+    EXPECT_EQ(alertTexts().count(text), 1);
+}
+
+TEST_F(LoginScreen, ShiftListOfTheRunIsKeptForTheSameHotelAndFetchedAgainForAnother)
+{
+    ASSERT_TRUE(loginAsWaiter());
+    auto& data = orvalen::app::AppDataManager::getInstance();
+    ASSERT_TRUE(data.cashierData.has_value());
+    EXPECT_TRUE(data.cashierDataFitsSession());
+    int fetched = 0;
+    orvalen::service::Service::sendObserver = [&](const orvalen::service::Service&, const QString& op, const auto&) {
+        fetched += op == QLatin1String("getCashierData");
+    };
+    const struct {
+        const char* name;
+        QString hotelId;
+        int fetches;
+    } cases[] = {
+        {"same hotel: the list of the run", data.cashierHotelId, 0},
+        {"another hotel: fetched again", QStringLiteral("another"), 1},
+    };
+    for (const auto& c : cases) {
+        fetched = 0;
+        data.cashierHotelId = c.hotelId;
+        mainView()->popViewUseFadeAnimation();
+        settle();
+        ASSERT_TRUE(current<orvalen::view::login::LoginView>()) << c.name;
+        ASSERT_TRUE(loginAsWaiter()) << c.name;
+        EXPECT_EQ(fetched, c.fetches) << c.name;
+        EXPECT_TRUE(data.cashierDataFitsSession()) << c.name;
+    }
     orvalen::service::Service::sendObserver = nullptr;
 }

@@ -3,6 +3,8 @@
 #include "localdb/LocalDbFixture.h"
 #include "support/AppScreenFixture.h"
 
+#include "CartTestSession.h"
+
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/CartLineIds.h"
 #include "view/other/RemarkView.h"
@@ -26,9 +28,7 @@ protected:
     void SetUp() override
     {
         AppScreenFixture::SetUp();
-        orvalen::localdb::SessionScope::install({[] { return QStringLiteral("G1"); }, [] { return QStringLiteral("H1"); },
-                                                 [] { return QStringLiteral("U1"); }, {}, {}, {}});
-        diancai::CartLineIds::resetForTests();
+        apptest::orderInHotelH1();
         const char* codes[][2] = {{"01", "少辣"}, {"02", "免葱"}, {"03", "加急"}, {"04", "打包"}, {"05", "分餐"}};
         int n = 0;
         for (const auto& c : codes)

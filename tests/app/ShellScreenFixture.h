@@ -17,12 +17,14 @@
 #include "service/Service.h"
 #include "util/ExceptUtil.h"
 #include "util/LoadConfig.h"
+#include "view/login/CashierSelectView.h"
 #include "view/login/LoginPanel.h"
 #include "view/login/LoginView.h"
 
 #include "component/TextInputWithIcon.h"
 #include "ui/component/Button.h"
 #include "ui/component/Image.h"
+#include "ui/component/List.h"
 #include "platform/fs/Files.h"
 #include "platform/runtime/ApplicationRuntime.h"
 
@@ -173,6 +175,30 @@ protected:
     {
         tap(*panel()->loginButton);
         advanceFrames(1);
+    }
+
+    // Boots and logs in; true once the shift list shows.
+    bool loginAsWaiter(const QString& user = QStringLiteral("WAITER"), const QString& password = QStringLiteral("waiter123"))
+    {
+        if (!current<orvalen::view::login::LoginView>())
+            boot();
+        fill(QStringLiteral("TLV01"), user, password);
+        pressLogin();
+        const bool shown = pump([&] { return current<orvalen::view::login::CashierSelectView>() != nullptr; }, 30000);
+        settle();
+        return shown;
+    }
+
+    // Books the first shift of the list; true once the next screen shows.
+    bool chooseFirstShift()
+    {
+        auto shifts = current<orvalen::view::login::CashierSelectView>();
+        if (!shifts || !shifts->list->dataProvider() || shifts->list->dataProvider()->isEmpty())
+            return false;
+        shifts->chooseShift(shifts->list->dataProvider()->first());
+        const bool left = pump([&] { return current<orvalen::view::login::CashierSelectView>() == nullptr; });
+        settle();
+        return left;
     }
 
     std::unique_ptr<catering::test::ServerFixture> server;

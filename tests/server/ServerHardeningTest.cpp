@@ -4,9 +4,14 @@
 
 #include "ServerDatabase.h"
 
+#include "platform/core/Clock.h"
+#include "support/EventLoopWait.h"
 #include "support/QtPrint.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QUrl>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -94,6 +99,156 @@ TEST(ServerLoginForm, PasswordIsTakenFromThePostedBodyOnly)
                                       "userName=WAITER&typeCode=TLV01&type=LOGIN_TYPE_HOTEL");
     EXPECT_EQ(inQuery.status, 400);
     EXPECT_EQ(inQuery.body.size(), QByteArray("the password goes in the request body").size());
+}
+
+QByteArray loginForm(const QString& user, const QString& password)
+{
+    return "userName=" + QUrl::toPercentEncoding(user) + "&password=" + QUrl::toPercentEncoding(password)
+           + "&typeCode=TLV01&type=LOGIN_TYPE_HOTEL";
+}
+
+// The reply's fault code, or "token" for a granted login.
+QString loginAnswer(ServerFixture& fx, const QString& user, const QString& password)
+{
+    const HttpReply r = fx.post(QStringLiteral("pos/loginCenter"), loginForm(user, password));
+    if (!r.body.startsWith("faultCode="))
+        return r.body.size() == 48 ? QStringLiteral("token") : QString::fromUtf8(r.body);
+    const QString text = QString::fromUtf8(r.body);
+    return text.contains(QStringLiteral("次数过多")) ? QStringLiteral("wait") : text.section(QLatin1Char(';'), 0, 0).mid(10);
+}
+
+// Guessing slows down: three free failures, then a delay that doubles with each failure, then
+// a lockout that even the right password does not pass, until it ends. A refused attempt is
+// not checked, and an unknown name is held back the same way.
+TEST(ServerThrottle, FailedLoginsDelayThenLockOutTheAccountUntilTheLockoutEnds)
+{
+    platform::core::FakeClock clock;
+    ServerFixture fx;
+    for (const QString& user : {QStringLiteral("WAITER"), QStringLiteral("NOBODY")}) {
+        SCOPED_TRACE(user.toStdString());
+        const QString wrong = user == QLatin1String("WAITER") ? QStringLiteral("500") : QStringLiteral("501");
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(loginAnswer(fx, user, QStringLiteral("guess")), wrong) << i;
+        EXPECT_EQ(loginAnswer(fx, user, QStringLiteral("waiter123")), QStringLiteral("wait"));
+        qint64 delay = 1000;
+        for (int failures = 3; failures < 10; ++failures) {
+            clock.advance(delay - 10);
+            EXPECT_EQ(loginAnswer(fx, user, QStringLiteral("guess")), QStringLiteral("wait")) << failures;
+            clock.advance(10);
+            EXPECT_EQ(loginAnswer(fx, user, QStringLiteral("guess")), wrong) << failures;
+            delay = std::min<qint64>(delay * 2, 60 * 1000);  // doubling, up to a minute
+        }
+        // Locked out: the right password is refused for fifteen minutes, then works.
+        clock.advance(60 * 1000);
+        EXPECT_EQ(loginAnswer(fx, user, QStringLiteral("waiter123")), QStringLiteral("wait"));
+        clock.advance(14 * 60 * 1000);
+        EXPECT_EQ(loginAnswer(fx, user, QStringLiteral("waiter123")), user == QLatin1String("WAITER") ? QStringLiteral("token") : wrong);
+    }
+    // Another account was never held back; the address, past its twenty free failures, for a
+    // few seconds.
+    EXPECT_EQ(loginAnswer(fx, QStringLiteral("MANAGER"), QStringLiteral("manager123")), QStringLiteral("wait"));
+    clock.advance(60 * 1000);
+    EXPECT_EQ(loginAnswer(fx, QStringLiteral("MANAGER"), QStringLiteral("manager123")), QStringLiteral("token"));
+}
+
+TEST(ServerThrottle, ManyAccountsGuessedFromOneAddressHoldBackThatAddress)
+{
+    platform::core::FakeClock clock;
+    ServerFixture fx;
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(loginAnswer(fx, QStringLiteral("USER%1").arg(i), QStringLiteral("guess")), QStringLiteral("501")) << i;
+    EXPECT_EQ(loginAnswer(fx, QStringLiteral("MANAGER"), QStringLiteral("manager123")), QStringLiteral("wait"));
+    clock.advance(1000);
+    EXPECT_EQ(loginAnswer(fx, QStringLiteral("MANAGER"), QStringLiteral("manager123")), QStringLiteral("token"));
+}
+
+TEST(ServerThrottle, FailedAuthorisationsAreHeldBackToo)
+{
+    platform::core::FakeClock clock;
+    ServerFixture fx;
+    AmfClient waiter(fx);
+    ASSERT_FALSE(waiter.login(QStringLiteral("WAITER"), QStringLiteral("waiter123")).fault);
+    auto ask = [&](const QString& password) {
+        const Value manager = makeRecord(entityAlias(QStringLiteral("User")), {{QStringLiteral("hotelGroupId"), QStringLiteral("1")},
+                                                                              {QStringLiteral("hotelId"), QStringLiteral("1")},
+                                                                              {QStringLiteral("code"), QStringLiteral("MANAGER")},
+                                                                              {QStringLiteral("password"), password}});
+        return waiter.call(QStringLiteral("posSystemFacade"), QStringLiteral("saveLogAndAuthorization"), {manager, QStringLiteral("pos!posOrder!delete")})
+            .result.toString();
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ask(QStringLiteral("guess")), QStringLiteral("授权用户名或密码错误！")) << i;
+    EXPECT_TRUE(ask(QStringLiteral("manager123")).contains(QStringLiteral("次数过多")));
+    clock.advance(1000);
+    EXPECT_EQ(ask(QStringLiteral("manager123")), QStringLiteral("授权成功"));
+    const auto log = fx.server().database().exec(QStringLiteral("SELECT COUNT(*) FROM auth_log WHERE granted = 0"));
+    EXPECT_EQ(log.rows[0].at(0).toInt(), 4);
+}
+
+// Slow hashes as a real server has them.
+ServerFixture::Adjust interactiveHashes()
+{
+    return {[](CateringServer::Config& c) { c.hashCost = PasswordHasher::Cost::Interactive; }};
+}
+
+TEST(ServerPasswordTiming, UnknownUserTakesAsLongAsAWrongPassword)
+{
+    ServerFixture fx(interactiveHashes());
+    auto medianMs = [&](const QString& user) {
+        std::vector<qint64> times;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            loginAnswer(fx, user, QStringLiteral("guess"));
+            times.push_back(t.elapsed());
+        }
+        std::sort(times.begin(), times.end());
+        return times[1];
+    };
+    const qint64 wrong = medianMs(QStringLiteral("WAITER"));
+    const qint64 unknown = medianMs(QStringLiteral("NOBODY"));
+    EXPECT_GT(wrong, 10);  // a real hash was checked
+    EXPECT_GT(unknown * 2, wrong) << "unknown " << unknown << " ms, wrong " << wrong << " ms";
+    EXPECT_GT(wrong * 2, unknown) << "unknown " << unknown << " ms, wrong " << wrong << " ms";
+}
+
+// Twenty terminals logging in at once hash on the workers; a logged-in terminal's ping is
+// answered meanwhile as if nothing were going on.
+TEST(ServerPasswordTiming, PingIsAnsweredWithinFiftyMillisecondsWhileTwentyLoginsHash)
+{
+    ServerFixture fx(interactiveHashes());
+    AmfClient terminal(fx);
+    ASSERT_FALSE(terminal.login(QStringLiteral("MANAGER"), QStringLiteral("manager123")).fault);
+    std::vector<std::unique_ptr<QTcpSocket>> rush;
+    int answered = 0;
+    const QByteArray form = loginForm(QStringLiteral("WAITER"), QStringLiteral("waiter123"));
+    for (int i = 0; i < 20; ++i) {
+        auto s = std::make_unique<QTcpSocket>();
+        QObject::connect(s.get(), &QTcpSocket::readyRead, s.get(), [&answered, raw = s.get()] {
+            if (raw->readAll().startsWith("HTTP/1.1 200"))
+                ++answered;
+        });
+        s->connectToHost(QHostAddress::LocalHost, fx.server().port());
+        s->write("POST /pos/loginCenter HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                 + QByteArray::number(form.size()) + "\r\n\r\n" + form);
+        rush.push_back(std::move(s));
+    }
+    // Once the server has taken the logins in, every ping waits only for itself.
+    ASSERT_TRUE(waitUntil([&] { return fx.server().connectionCount() >= 21; }));
+    int during = 0;
+    qint64 slowest = 0;
+    while (answered < 20 && during < 200) {
+        QElapsedTimer t;
+        t.start();
+        const CallReply r = terminal.call(QStringLiteral("posTableFacade"), QStringLiteral("getCashierData"));
+        slowest = std::max(slowest, t.elapsed());
+        ASSERT_FALSE(r.fault) << r.faultDetail.toStdString();
+        if (answered < 20)
+            ++during;
+    }
+    EXPECT_TRUE(waitUntil([&] { return answered == 20; }, 30000));
+    EXPECT_GE(during, 3) << "the logins were answered before the calls could overlap them";
+    EXPECT_LT(slowest, 50) << slowest << " ms";
 }
 
 } // namespace

@@ -51,59 +51,47 @@ const QString& asciiText(quint8 c)
     return texts[c];
 }
 
-// UTF-8 the common way (one to three bytes a character, no byte order mark) decoded in one
-// pass; anything else, invalid bytes included, goes to Qt's decoder, so the result is always
-// the one QString::fromUtf8 gives.
-QString fromUtf8(const char* p, qsizetype n)
-{
-    QString s(n, Qt::Uninitialized);
-    char16_t* d = reinterpret_cast<char16_t*>(s.data());
-    const auto* b = reinterpret_cast<const quint8*>(p);
-    const auto* end = b + n;
-    char16_t* out = d;
-    while (b < end) {
-        const quint8 c = *b;
-        if (c < 0x80) {
-            *out++ = c;
-            ++b;
-        } else if (c >= 0xc2 && c <= 0xdf && end - b >= 2 && (b[1] & 0xc0) == 0x80) {
-            *out++ = char16_t(((c & 0x1f) << 6) | (b[1] & 0x3f));
-            b += 2;
-        } else if (c >= 0xe0 && c <= 0xef && end - b >= 3 && (b[1] & 0xc0) == 0x80 && (b[2] & 0xc0) == 0x80
-                   && !(c == 0xe0 && b[1] < 0xa0)      // overlong
-                   && !(c == 0xed && b[1] >= 0xa0)     // a surrogate
-                   && !(c == 0xef && b[1] == 0xbb && b[2] == 0xbf)) {  // a byte order mark
-            *out++ = char16_t(((c & 0x0f) << 12) | ((b[1] & 0x3f) << 6) | (b[2] & 0x3f));
-            b += 3;
-        } else {
-            return QString::fromUtf8(p, n);
-        }
-    }
-    s.truncate(qsizetype(out - d));
-    return s;
-}
-
-// Most texts of a large payload are short and ASCII: widen those directly (the test looks at
-// eight bytes at a time), leave the rest to the UTF-8 decoder.
+// Most texts of a large payload are short and ASCII, the rest mostly Chinese: ASCII is widened
+// eight bytes at a time, and UTF-8 the common way (one to three bytes a character, no byte
+// order mark) decoded in the same pass; anything else, invalid bytes included, goes to Qt's
+// decoder, so the result is always the one QString::fromUtf8 gives.
 QString textOf(const char* p, qsizetype n)
 {
     if (n == 1 && quint8(*p) < 0x80)
         return asciiText(quint8(*p));
-    quint64 high = 0;
+    QString s(n, Qt::Uninitialized);
+    char16_t* const d = reinterpret_cast<char16_t*>(s.data());
+    const auto* const b = reinterpret_cast<const quint8*>(p);
     qsizetype i = 0;
     for (; i + 8 <= n; i += 8) {
         quint64 w;
-        std::memcpy(&w, p + i, 8);
-        high |= w;
+        std::memcpy(&w, b + i, 8);
+        if (w & 0x8080808080808080ULL)
+            break;
+        for (int k = 0; k < 8; ++k)
+            d[i + k] = b[i + k];
     }
-    for (; i < n; ++i)
-        high |= quint8(p[i]);
-    if (high & 0x8080808080808080ULL)
-        return fromUtf8(p, n);
-    QString s(n, Qt::Uninitialized);
-    char16_t* d = reinterpret_cast<char16_t*>(s.data());
-    for (qsizetype k = 0; k < n; ++k)
-        d[k] = char16_t(quint8(p[k]));
+    char16_t* out = d + i;
+    while (i < n) {
+        const quint8 c = b[i];
+        if (c < 0x80) {
+            *out++ = c;
+            ++i;
+        } else if (c >= 0xc2 && c <= 0xdf && n - i >= 2 && (b[i + 1] & 0xc0) == 0x80) {
+            *out++ = char16_t(((c & 0x1f) << 6) | (b[i + 1] & 0x3f));
+            i += 2;
+        } else if (c >= 0xe0 && c <= 0xef && n - i >= 3 && (b[i + 1] & 0xc0) == 0x80 && (b[i + 2] & 0xc0) == 0x80
+                   && !(c == 0xe0 && b[i + 1] < 0xa0)      // overlong
+                   && !(c == 0xed && b[i + 1] >= 0xa0)     // a surrogate
+                   && !(c == 0xef && b[i + 1] == 0xbb && b[i + 2] == 0xbf)) {  // a byte order mark
+            *out++ = char16_t(((c & 0x0f) << 12) | ((b[i + 1] & 0x3f) << 6) | (b[i + 2] & 0x3f));
+            i += 3;
+        } else {
+            return QString::fromUtf8(p, n);
+        }
+    }
+    if (out - d != n)
+        s.truncate(qsizetype(out - d));
     return s;
 }
 

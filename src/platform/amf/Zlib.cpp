@@ -10,8 +10,9 @@ AmfResult<QByteArray> Zlib::inflate(QByteArrayView compressed, qsizetype maxOutp
     if (inflateInit(&zs) != Z_OK)
         return AmfResult<QByteArray>::failure(QStringLiteral("zlib: cannot start inflating"));
     QByteArray out;
-    // Payloads of this kind inflate to about four times their size.
-    out.resize(std::min<qsizetype>(maxOutput, std::max<qsizetype>(1024, compressed.size() * 4)));
+    // Code tables inflate to four or five times their size: starting at eight, a buffer is not
+    // grown (and copied) just before the end.
+    out.resize(std::min<qsizetype>(maxOutput, std::max<qsizetype>(1024, compressed.size() * 8)));
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
     zs.avail_in = uInt(compressed.size());
     qsizetype produced = 0;

@@ -8,21 +8,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 
-#include <stdexcept>
+#include "view/SingleView.h"
 
 namespace orvalen::view::diancai {
 
 namespace {
-std::shared_ptr<ShoppingCart>& instance()
-{
-    static std::shared_ptr<ShoppingCart> one;
-    return one;
-}
-bool& constructed()
-{
-    static bool made = false;
-    return made;
-}
 
 constexpr double kWidth = 220, kHeight = 80;
 constexpr double kBoxLeft = 40, kBoxTop = 15, kBoxHeight = 50, kDivider = 130;
@@ -32,16 +22,12 @@ constexpr quint32 kRed = 0xE53935, kDividerColour = 0xC5C5C5;
 
 std::shared_ptr<ShoppingCart> ShoppingCart::getInstance()
 {
-    if (!instance())
-        instance() = std::make_shared<ShoppingCart>();
-    return instance();
+    return SingleView<ShoppingCart>::instance();
 }
 
 ShoppingCart::ShoppingCart()
 {
-    if (constructed())
-        throw std::runtime_error(SECOND_INSTANCE.toStdString());
-    constructed() = true;
+    SingleView<ShoppingCart>::claim(SECOND_INSTANCE);
     setName(QStringLiteral("shoppingCart"));
     setWidth(kWidth);
     setHeight(kHeight);
@@ -52,12 +38,7 @@ ShoppingCart::~ShoppingCart() = default;
 
 void ShoppingCart::resetForTests()
 {
-    if (auto& one = instance()) {
-        if (auto* parent = one->parent())
-            parent->removeChild(one.get());
-        one.reset();
-    }
-    constructed() = false;
+    SingleView<ShoppingCart>::reset();
 }
 
 void ShoppingCart::setNum(Decimal value)

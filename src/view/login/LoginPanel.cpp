@@ -1,6 +1,7 @@
 #include "LoginPanel.h"
 
 #include "CashierSelectView.h"
+#include "LoginSession.h"
 #include "LoginTestServlet.h"
 
 #include "app/AppDataManager.h"
@@ -204,22 +205,15 @@ void LoginPanel::doLogin()
         loginFailed(text(static_cast<event::LoginEvent&>(e).error));
     });
 
-    QString address = serverAddress();
-    if (address.isEmpty() || address == QLatin1String("WACKY")) {
+    const QString address = LoginSession::usableAddress(serverAddress());
+    if (address.isEmpty()) {
         ShellAlerts::warn(QStringLiteral("请设置服务器地址！"), kTip);
         finish();
         return;
     }
-    if (!address.endsWith(QLatin1Char('/')))
-        address += QLatin1Char('/');
     _address = address;
+    LoginSession::setEndpoints(address);
     const QString context = text(util::LoadConfig::vostContext);
-    const QString train = util::LoadConfig::isTrain ? QStringLiteral("1") : QString();
-    service::RemoteConn::setUrl(address);
-    service::RemoteConn::endpoint = address + context + train + QStringLiteral("/messagebroker/amf");
-    service::RemoteConn::endpointCenter = address + text(util::LoadConfig::vostLoginContext) + train + QStringLiteral("/messagebroker/amf");
-    service::RemoteConn::messageEndpoint = address + context + QStringLiteral("/messagebroker/amfpolling");
-    service::RemoteConn::fileServiceURL = address + context + QLatin1Char('/') + text(util::LoadConfig::vostFileService);
     app::PexoLog::logSet(QStringLiteral("开始登录 ") + hotel + QLatin1Char(' ') + user);
     app::PexoLog::logSet(QStringLiteral("登录地址 ") + address);
     checkAppUpdate(address + context);
@@ -272,19 +266,7 @@ void LoginPanel::loginSuccess(const std::shared_ptr<dto::UserDto>& user)
         loginFailed(QString());
         return;
     }
-    UserManager::setUser(user->user());
-    UserManager::setHotel(user->hotel());
-    UserManager::setHotelGroup(user->hotelGroup());
-    UserManager::setAuthCodeString(user->authCode());
-    UserManager::setCurrentDate(user->currentDate());
-    UserManager::setLoginType(user->loginType());
-    UserManager::setWorkStation(user->workStation());
-    UserManager::setLoginTimeClient(user->loginTimeClient());
-    UserManager::setLoginTimeAppServer(user->loginTimeAppServer());
-    UserManager::setApp(user->app());
-    UserManager::setBizDate(user->bizDate());
-    UserManager::setBuildingStr(user->buildingStr());
-    service::Service::userDto = user;
+    LoginSession::takeUser(user);
     localdb::LocalUser::passWord = passwordInput->text();
 
     const QString group = text(UserManager::getHotelGroupCode());

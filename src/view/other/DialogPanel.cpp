@@ -98,13 +98,13 @@ void DialogPanel::cancel()
     close();
 }
 
-void DialogPanel::close()
+void DialogPanel::closeView(pexo::core::UIComponent& view)
 {
-    auto self = std::static_pointer_cast<platform::display::DisplayObject>(sharedFromThis());
-    if (isPopUp())
+    auto self = view.sharedFromThis();
+    if (view.isPopUp())
         pexo::manager::PopUpManager::removePopUp(self);
-    else if (auto* p = parent())
-        p->removeChild(this);
+    else if (auto* p = view.parent())
+        p->removeChild(&view);
 }
 
 } // namespace orvalen::view::other

@@ -22,7 +22,8 @@ public:
     void confirm();
     void cancel();
     // Takes the dialog off the screen (the pop-up layer, or its parent).
-    void close();
+    void close() { closeView(*this); }
+    static void closeView(pexo::core::UIComponent& view);
     // A new opening may answer again.
     void reopen() { _answered = false; }
 

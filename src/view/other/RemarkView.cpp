@@ -10,35 +10,18 @@
 #include "ui/event/UIEvent.h"
 #include "ui/layout/ListPageVirtualLayout.h"
 
-#include <stdexcept>
+#include "view/SingleView.h"
 
 namespace orvalen::view::other {
 
-namespace {
-std::shared_ptr<RemarkView>& instance()
-{
-    static std::shared_ptr<RemarkView> one;
-    return one;
-}
-bool& constructed()
-{
-    static bool made = false;
-    return made;
-}
-} // namespace
-
 std::shared_ptr<RemarkView> RemarkView::getInstance()
 {
-    if (!instance())
-        instance() = std::make_shared<RemarkView>();
-    return instance();
+    return SingleView<RemarkView>::instance();
 }
 
 RemarkView::RemarkView() : DialogPanel(QStringLiteral("整单备注"))
 {
-    if (constructed())
-        throw std::runtime_error(SECOND_INSTANCE.toStdString());
-    constructed() = true;
+    SingleView<RemarkView>::claim(SECOND_INSTANCE);
     setName(QStringLiteral("remarkView"));
 }
 
@@ -46,8 +29,7 @@ RemarkView::~RemarkView() = default;
 
 void RemarkView::resetForTests()
 {
-    instance().reset();
-    constructed() = false;
+    SingleView<RemarkView>::reset();
 }
 
 void RemarkView::createChildren()

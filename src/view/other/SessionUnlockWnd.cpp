@@ -2,6 +2,10 @@
 
 #include "app/MainView.h"
 
+#include "component/ButtonWithBlackBackground.h"
+#include "component/TextInputWithIcon.h"
+#include "theme/AssetsBitmapData.h"
+
 #include "ui/component/Button.h"
 #include "ui/component/Label.h"
 #include "ui/component/TextInput.h"
@@ -66,16 +70,15 @@ void SessionUnlockWnd::createChildren()
     _user->setText(QStringLiteral("用户: ") + _userCode);
     _user->setColor(0x333333);
     addChild(_user);
-    passwordInput = std::make_shared<TextInput>();
-    passwordInput->setName(QStringLiteral("unlockPassword"));
-    passwordInput->setDisplayAsPassword(true);
-    passwordInput->setBackgroundColor(0xF4F6F8);
-    passwordInput->setBackgroundAlpha(1);
-    passwordInput->setBorderColor(0xC8CDD2);
-    passwordInput->setBorderAlpha(1);
-    passwordInput->setRadius(6);
+    auto password = std::make_shared<component::TextInputWithIcon>();
+    password->setName(QStringLiteral("unlockPassword"));
+    password->setIcon(theme::AssetsBitmapData::loginpasswordicon);
+    password->setPrompt(QStringLiteral("请输入密码"));
+    password->setDisplayAsPassword(true);
+    password->setFontSize(18);
+    passwordInput = password;
     addChild(passwordInput);
-    cancelButton = std::make_shared<Button>();
+    cancelButton = std::make_shared<component::ButtonWithBlackBackground>();
     cancelButton->setName(QStringLiteral("unlockCancel"));
     cancelButton->setLabel(QStringLiteral("取消"));
     cancelButton->addEventListener(MouseEvent::CLICK, lifeToken(), [this](Event&) {
@@ -86,7 +89,7 @@ void SessionUnlockWnd::createChildren()
             onCancel();
     });
     addChild(cancelButton);
-    okButton = std::make_shared<Button>();
+    okButton = std::make_shared<component::ButtonWithBlackBackground>();
     okButton->setName(QStringLiteral("unlockOk"));
     okButton->setLabel(QStringLiteral("确定"));
     okButton->addEventListener(MouseEvent::CLICK, lifeToken(), [this](Event&) { ok(); });
@@ -129,13 +132,13 @@ void SessionUnlockWnd::updateDisplayList()
     messageDisplay->setX(20);
     messageDisplay->setY(52);
     messageDisplay->setWidth(w - 40);
-    _user->setX(50);
-    _user->setY(96);
-    passwordInput->setX(50);
-    passwordInput->setY(126);
-    passwordInput->setWidth(w - 100);
-    passwordInput->setHeight(40);
-    const double bw = 130, by = height() - 64;
+    _user->setX(60);
+    _user->setY(92);
+    passwordInput->setX(30);
+    passwordInput->setY(118);
+    passwordInput->setWidth(w - 60);
+    passwordInput->setHeight(48);
+    const double bw = 130, by = height() - 66;
     cancelButton->setX(w / 2 - 15 - bw);
     cancelButton->setY(by);
     cancelButton->setWidth(bw);

@@ -348,6 +348,8 @@ TEST(Amf3Codec, TextsDecodeAsQtDecodesUtf8)
         {"NUL inside", QByteArray("a\0b", 3)},
         {"two-byte", hex("c3 a9 74 c3 a9")},
         {"Chinese", utf("宫保鸡丁，少辣")},
+        {"ASCII, then Chinese", utf("P000123 dish 宫保鸡丁")},
+        {"ASCII, then an invalid byte", utf("P000123 dish ") + hex("ff 41")},
         {"fullwidth forms", hex("ef bc 8c ef bd 9e")},
         {"byte order mark", hex("ef bb bf 41")},
         {"four-byte", hex("f0 9f 98 80 41")},

@@ -1,0 +1,28 @@
+#include "ResourceHooks.h"
+
+#include "AppUpdateManager.h"
+#include "AppViewMananger.h"
+#include "MainView.h"
+#include "ResourceUpdateNotices.h"
+#include "Talvero.h"
+
+#include "view/login/LoginView.h"
+#include "view/setting/LinkSettingView.h"
+
+namespace orvalen::app {
+
+void ResourceHooks::install()
+{
+    view::login::LoginView::resourceUpdate = [](const QString& hotelCode) { AppUpdateManager::startResourceUpdate(hotelCode); };
+    Talvero::openSettings = [] {
+        if (auto main = AppViewMananger::mainView.get())
+            if (auto settings = main->pushView<view::setting::LinkSettingView>())
+                settings->initData();
+    };
+    ResourceUpdateNotices::showLoginView = [] {
+        if (auto main = AppViewMananger::mainView.get())
+            main->pushView<view::login::LoginView>();
+    };
+}
+
+} // namespace orvalen::app

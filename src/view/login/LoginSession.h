@@ -1,0 +1,27 @@
+#pragma once
+// What every sign-in does the same way, the login form's and the change of user's: the
+// remoting addresses from the server address, and the session holder filled from the
+// UserDto the login answered.
+#include <QString>
+#include <memory>
+
+namespace orvalen::dto { class UserDto; }
+
+namespace orvalen::view::login {
+
+class LoginSession {
+public:
+    LoginSession() = delete;
+
+    // The address with a trailing "/", or "" when there is none or it is the placeholder
+    // "WACKY" (then nothing is set).
+    static QString usableAddress(const QString& address);
+    // Base address, call, central-login and polling endpoints and the file service, from the
+    // configuration's contexts and training switch. `address` ends with "/".
+    static void setEndpoints(const QString& address);
+    // User, hotel, group, rights, dates, login type, workstation, login times, application,
+    // business date and building string; the remoting user header becomes the new UserDto.
+    static void takeUser(const std::shared_ptr<dto::UserDto>& user);
+};
+
+} // namespace orvalen::view::login
