@@ -8,9 +8,11 @@
 #include "view/diancai/DetailDelView.h"
 #include "view/diancai/DianCaiDetailView.h"
 #include "view/diancai/FaultText.h"
+#include "view/other/AuthorizationWnd.h"
 
 #include "component/AlertWithIcon.h"
 #include "component/ButtonWithBlackBackground.h"
+#include "component/TextInputWithIcon.h"
 #include "entity/PosDetail.h"
 #include "entity/PosOrder.h"
 #include "ui/component/Label.h"
@@ -23,6 +25,7 @@ using orvalen::renderer::ItemRendererForDianCaiDetail;
 using orvalen::view::diancai::DetailDelView;
 using orvalen::view::diancai::DianCaiDetailView;
 using orvalen::view::diancai::FaultText;
+using orvalen::view::other::AuthorizationWnd;
 using platform::core::Decimal;
 using platform::core::Value;
 
@@ -159,6 +162,7 @@ protected:
         return dto && dto->posMaster() ? dto->posMaster()->charge().value_or(QString()) : QString();
     }
     std::shared_ptr<DetailDelView> returnDialog() { return screentest::findFirst<DetailDelView>(&stage()); }
+    std::shared_ptr<AuthorizationWnd> authorisation() { return screentest::findFirst<AuthorizationWnd>(&stage()); }
 
     std::shared_ptr<pexo::component::ViewNavigator> navigator;
     QString accnt;
@@ -233,15 +237,51 @@ TEST_F(DianCaiDetailViewTest, DeletingAHeldLineTakesItOffTheBill)
     EXPECT_FALSE(screentest::isShowing(*view->deleteButton()));
 }
 
-TEST_F(DianCaiDetailViewTest, ReturnWithoutTheRightIsRefusedAndOpensNothing)
+TEST_F(DianCaiDetailViewTest, AWaiterReturnsPartOfALineUnderAManagersAuthorisation)
 {
     auto view = open();
     select(*view, 0);
     press(view->returnButton());
-    const QStringList w = warnings();
-    ASSERT_EQ(w.size(), 1);
-    EXPECT_TRUE(w[0].startsWith(QStringLiteral("您的权限不足！\n权限代码：pos!posOrder!delete"))) << w[0].toStdString();
+    // The waiter lacks the right, which a manager may grant on the spot.
+    auto wnd = authorisation();
+    ASSERT_TRUE(wnd) << warnings().join('|').toStdString();
+    EXPECT_EQ(wnd->authCode, DianCaiDetailView::RIGHT_DELETE);
     EXPECT_FALSE(returnDialog());
+    tap(*wnd->cancelButton);
+    advanceFrames(2);
+    EXPECT_FALSE(authorisation());
+    EXPECT_FALSE(returnDialog()) << "a cancelled authorisation opens nothing";
+
+    press(view->returnButton());
+    wnd = authorisation();
+    ASSERT_TRUE(wnd);
+    wnd->userInput->setText(QStringLiteral("manager"));
+    wnd->passwordInput->setText(QStringLiteral("manager123"));
+    tap(*wnd->okButton);
+    settleCalls();
+    EXPECT_FALSE(authorisation());
+    auto dialog = returnDialog();
+    ASSERT_TRUE(dialog) << warnings().join('|').toStdString();
+    dialog->reasonList()->setSelectedIndex(2);
+    dialog->quantityInput()->setText(QStringLiteral("0.5"));
+    tap(*screentest::findByName(dialog.get(), QStringLiteral("okButton")));
+    settleCalls();
+    EXPECT_TRUE(warnings().isEmpty());
+    EXPECT_FALSE(returnDialog());
+    // 64.00 and its 6.40 service less.
+    EXPECT_EQ(serverCharge(), "304.43");
+    EXPECT_EQ(view->amountDisplay()->text(), "￥362.43");
+    EXPECT_EQ(rows(*view).first(), "北京烤鸭 128.00 /份 1.50 192.00  I");
+}
+
+TEST_F(DianCaiDetailViewTest, AWineNeedsItsOwnRight)
+{
+    auto view = open();
+    select(*view, 2);
+    press(view->returnButton());
+    auto wnd = authorisation();
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(wnd->authCode, DianCaiDetailView::RIGHT_WINE_DELETE);
 }
 
 TEST_F(DianCaiDetailViewTest, AManagerReturnsPartOfALineAndTheBillIsRecomputed)
@@ -338,10 +378,35 @@ TEST_F(DianCaiDetailViewTest, SecondBackEndNeverDeletesAndStillChecksTheRight)
     select(*view, 4);
     select(*view, 0);
     press(view->returnButton());
-    const QStringList w = warnings();
-    ASSERT_EQ(w.size(), 1);
-    EXPECT_TRUE(w[0].startsWith(QStringLiteral("您的权限不足！"))) << w[0].toStdString();
+    auto wnd = authorisation();
+    ASSERT_TRUE(wnd) << "the same rights check as on the other back end";
     EXPECT_FALSE(returnDialog());
+    wnd->userInput->setText(QStringLiteral("MANAGER"));
+    wnd->passwordInput->setText(QStringLiteral("manager123"));
+    tap(*wnd->okButton);
+    settleCalls();
+    auto dialog = returnDialog();
+    ASSERT_TRUE(dialog) << warnings().join('|').toStdString();
+    dialog->reasonList()->setSelectedIndex(0);
+    dialog->quantityInput()->setText(QStringLiteral("1"));
+    QString sentCopy;
+    orvalen::service::Service::sendObserver = [&sentCopy](const orvalen::service::Service&, const QString& operation,
+                                                          const std::vector<Value>& args) {
+        if (operation == QStringLiteral("updateCanclePluSimphony") && args.size() == 3)
+            sentCopy = args[2].asTyped()->getProperty(QStringLiteral("number")).toString();
+    };
+    tap(*screentest::findByName(dialog.get(), QStringLiteral("okButton")));
+    settleCalls();
+    EXPECT_TRUE(warnings().isEmpty());
+    EXPECT_FALSE(returnDialog());
+    // This back end books the return as a copy of the line with the quantity negative.
+    QStringList numbers;
+    const auto after = bill(accnt, QStringLiteral("A01"));
+    for (const auto& l : *after->list1())
+        numbers << l->descript().value_or(QString()) + "=" + l->number().value_or(QString()) + "/" + l->cook().value_or(QString());
+    EXPECT_TRUE(numbers.contains(QStringLiteral("北京烤鸭=-1/客人不要了"))) << numbers.join('|').toStdString();
+    EXPECT_EQ(sentCopy, "-1.00") << "the copy carries the quantity negated with two decimals";
+    EXPECT_EQ(serverCharge(), "234.03");
 }
 
 TEST_F(DianCaiDetailViewTest, ARefusedCallOfAnInvalidSessionShowsAFixedMessage)

@@ -13,7 +13,7 @@
 #include "service/UserManager.h"
 #include "theme/AssetsBitmapData.h"
 #include "util/LoadConfig.h"
-#include "util/UserPosAuthUtil.h"
+#include "view/other/AuthCheckUnifiedUtil.h"
 
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
@@ -406,12 +406,10 @@ void DianCaiDetailView::returnDish()
 
 void DianCaiDetailView::checkRight(const QString& code, std::function<void()> passed)
 {
-    const auto check = util::UserPosAuthUtil::checkUserPosAuthByCode2(code);
-    if (check.msg == util::UserPosAuthUtil::HELD) {
-        passed();
-        return;
-    }
-    warn(check.msg, QStringLiteral("提示"));
+    view::other::AuthCheckUnifiedUtil::checkUserPosAuthByCode2(code, parent(), [passed = std::move(passed)](const QString& answer) {
+        if (answer == QStringLiteral("1"))
+            passed();
+    });
 }
 
 void DianCaiDetailView::openReturn(const std::shared_ptr<entity::PosDetail>& line)
