@@ -2,7 +2,7 @@
 // variant chooser, cooking-method add-on lines, the whole-order remark and clearing; after
 // every step the in-memory cart and the local cart table hold the same lines, and a write the
 // table refuses leaves both as they were.
-#include "localdb/LocalDbFixture.h"
+#include "CartTableTest.h"
 #include "support/QtPrint.h"
 
 #include "view/diancai/CartChange.h"
@@ -24,49 +24,10 @@ using platform::core::MaybeText;
 
 namespace {
 
-MaybeText t(const char* s) { return QString::fromUtf8(s); }
-Decimal d(const char* s) { return *Decimal::parse(QString::fromLatin1(s)); }
+using namespace carttest;
 
-std::shared_ptr<PosPluAll> dish(const char* code, const char* price, const char* flag = "0000000000")
-{
-    auto p = PosPluAll::create();
-    p->setCode(t(code));
-    p->setDescript(QString::fromUtf8(code) + QStringLiteral("菜"));
-    p->setSortCode(t("S1"));
-    p->setPrice(t(price));
-    p->setUnit(t("份"));
-    p->setFlag(t(flag));
-    return p;
-}
-
-std::shared_ptr<PosConddtl> method(const char* code, const char* price)
-{
-    auto m = PosConddtl::create();
-    m->setCode(t(code));
-    m->setDescript(QString::fromUtf8(code) + QStringLiteral("法"));
-    m->setPrice(t(price));
-    m->setUnit(t("次"));
-    return m;
-}
-
-class CartEditing : public localdbtest::LocalDbTest {
+class CartEditing : public carttest::CartTableTest {
 protected:
-    void SetUp() override
-    {
-        LocalDbTest::SetUp();
-        clearMemory();
-        CartLineIds::resetForTests();
-    }
-    void TearDown() override
-    {
-        clearMemory();
-        LocalDbTest::TearDown();
-    }
-    static void clearMemory()
-    {
-        LocalPlu::list()->removeAll();
-        LocalPlu::codes = LocalPlu::descs = LocalPlu::remark = "";
-    }
     static QString describe(const PosOrder& l)
     {
         return l.id().value_or("?") + ":" + l.pluCode().value_or("") + "x" + l.number().value_or("") + "=" +
@@ -95,12 +56,6 @@ protected:
         EXPECT_EQ(m, table()) << "memory and table parted";
         return m;
     }
-    void refuse(const char* when)
-    {
-        db().execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS refuse_%1 BEFORE %1 ON PosOrder BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                         .arg(QString::fromLatin1(when)));
-    }
-    void allow(const char* when) { db().execute(QStringLiteral("DROP TRIGGER IF EXISTS refuse_%1").arg(QString::fromLatin1(when))); }
 };
 
 TEST_F(CartEditing, DishLineCarriesTheSessionAndTheDishAndStartsAtItsQuantity)

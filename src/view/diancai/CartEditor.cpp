@@ -5,6 +5,8 @@
 
 #include "localdb/LocalPlu.h"
 
+#include <QHash>
+
 namespace orvalen::view::diancai {
 
 using entity::PosOrder;
@@ -60,6 +62,42 @@ void removeLines(CartChange& change, const CartEditor::Lines& lines)
         change.remove(line);
 }
 
+bool sameName(const PosOrder& a, const PosOrder& b)
+{
+    return a.pluCode() == b.pluCode() && a.descript() == b.descript();
+}
+
+// Every line to its place, every add-on line to the dish line above it, within `change`.
+void numberLinesIn(CartChange& change)
+{
+    QHash<QString, QString> dishNumber;  // dish code -> number of its nearest dish line so far
+    int place = 0;
+    for (const auto& line : LocalPlu::list()->toVector()) {
+        if (!line)
+            continue;
+        const QString tnumber = QString::number(++place);
+        platform::core::MaybeText anumber = line->anumber();
+        const QString plu = line->pluCode().value_or(QString());
+        if (CartEditor::isDishLine(*line))
+            dishNumber.insert(plu, tnumber);
+        else if (const auto it = dishNumber.constFind(plu); it != dishNumber.cend())
+            anumber = *it;
+        if (line->tnumber() != tnumber || line->anumber() != anumber)
+            change.update(line, [&](PosOrder& l) {
+                l.setTnumber(tnumber);
+                l.setAnumber(anumber);
+            });
+    }
+}
+
+// The lines `line` takes with it when it leaves: itself, and for a dish line its add-on lines.
+void removeWithAddOns(CartChange& change, const CartEditor::LinePtr& line)
+{
+    for (const auto& addOn : CartEditor::addOnLinesOf(line))
+        change.remove(addOn);
+    change.remove(line);
+}
+
 } // namespace
 
 bool CartEditor::setDishQuantity(const entity::PosPluAll& dish, Decimal value, Decimal previous)
@@ -109,10 +147,100 @@ bool CartEditor::editTemporaryLine(LinePtr line, const QString& descript, Decima
         l.setDescript(descript);
         l.setPrice(price);
         l.setUnit(unit);
-        l.setNumber(CartAmounts::quantityText(quantity));
-        l.setAmount(CartAmounts::amountText(CartAmounts::lineAmount(quantity, l.price())));
+        CartLineFactory::setQuantity(l, quantity);
     });
     return change.commit();
+}
+
+bool CartEditor::numberLines()
+{
+    CartChange change;
+    numberLinesIn(change);
+    return change.commit();
+}
+
+CartEditor::LinePtr CartEditor::dishLineOf(const LinePtr& addOn)
+{
+    if (!addOn || isDishLine(*addOn))
+        return nullptr;
+    LinePtr dish;
+    for (const auto& line : LocalPlu::list()->items()) {
+        if (line == addOn)
+            return dish;
+        if (line && isDishLine(*line) && line->pluCode() == addOn->pluCode())
+            dish = line;
+    }
+    return nullptr;
+}
+
+CartEditor::Lines CartEditor::addOnLinesOf(const LinePtr& dishLine)
+{
+    Lines out;
+    if (!dishLine || !isDishLine(*dishLine))
+        return out;
+    for (const auto& line : LocalPlu::list()->items())
+        if (line && !isDishLine(*line) && line->pluCode() == dishLine->pluCode() && dishLineOf(line) == dishLine)
+            out.push_back(line);
+    return out;
+}
+
+QString CartEditor::withoutElement(const QString& list, const QString& element)
+{
+    qsizetype start = 0;
+    for (qsizetype comma = list.indexOf(QLatin1Char(',')); comma >= 0; comma = list.indexOf(QLatin1Char(','), start)) {
+        if (QStringView(list).mid(start, comma - start) == element)
+            return list.left(start) + list.mid(comma + 1);
+        start = comma + 1;
+    }
+    return list;
+}
+
+CartEditor::RowQuantity CartEditor::setRowQuantity(LinePtr line, Decimal value)
+{
+    auto list = LocalPlu::list();
+    if (!line || list->indexOf(line) < 0)
+        return RowQuantity::NotSaved;
+    const bool addOn = !isDishLine(*line);
+    const bool temporary = line->isTemporaryDish();
+    // The lines that share the row's name: only an ordinary dish line has twins to follow it.
+    Lines named{line};
+    if (!addOn && !temporary)
+        for (const auto& other : list->items())
+            if (other != line && other && isDishLine(*other) && sameName(*other, *line))
+                named.push_back(other);
+
+    if (value > Decimal(0) && !addOn && temporary) {
+        int twins = 0;
+        for (const auto& other : list->items())
+            if (other && sameName(*other, *line))
+                ++twins;
+        if (twins > 1)
+            return RowQuantity::SameNameTemporary;
+    }
+
+    CartChange change;
+    if (value <= Decimal(0)) {
+        if (addOn) {
+            const auto dish = dishLineOf(line);
+            change.remove(line);
+            if (dish) {
+                const QString code = line->condCode().value_or(QString());
+                const QString name = line->descript().value_or(QString());
+                change.update(dish, [&](PosOrder& l) {
+                    l.setCondCode(withoutElement(l.condCode().value_or(QString()), code));
+                    l.setCook(withoutElement(l.cook().value_or(QString()), name));
+                });
+            }
+        } else {
+            for (const auto& l : named)
+                removeWithAddOns(change, l);
+        }
+        numberLinesIn(change);
+    } else {
+        for (const auto& l : named)
+            change.update(l, [&](PosOrder& p) { CartLineFactory::setQuantity(p, value); });
+    }
+    return change.commit() ? RowQuantity::Saved : RowQuantity::NotSaved;
 }
 
 bool CartEditor::applyCookingMethods(LinePtr line, const QString& codes, const QString& cook, const QString& remark,
@@ -122,17 +250,15 @@ bool CartEditor::applyCookingMethods(LinePtr line, const QString& codes, const Q
     if (!line || list->indexOf(line) < 0)
         return false;
     CartChange change;
-    // Its add-on lines point at its line number and carry its dish code. A line not yet
-    // numbered ("0", as the menu writes it) has none: "0" is what every dish line holds.
-    const auto tnumber = line->tnumber();
-    if (tnumber && !tnumber->isEmpty() && *tnumber != QLatin1String("0")) {
-        for (const auto& other : list->toVector())
-            if (other != line && other->anumber() == tnumber && other->pluCode() == line->pluCode())
-                change.remove(other);
-    }
+    // Numbered first, so the new add-on lines point at the line's own place and not at the
+    // "0" the menu writes (which would make them read as dish lines).
+    numberLinesIn(change);
+    for (const auto& other : addOnLinesOf(line))
+        change.remove(other);
     for (const auto& method : priced)
         if (method)
             change.insertAt(CartLineFactory::addOnLine(*line, *method), list->indexOf(line) + 1);
+    numberLinesIn(change);
     change.update(line, [&](PosOrder& l) {
         l.setCondCode(codes);
         l.setCook(cook);

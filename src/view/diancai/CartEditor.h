@@ -49,7 +49,31 @@ public:
 
     // A cart line's quantity typed in the quantity editor.
     static bool setLineQuantity(LinePtr line, Decimal quantity);
-    // A temporary dish line edited: name, quantity, price and unit; its discount is kept.
+
+    // Line numbers: `tnumber` is the line's 1-based place in the cart, and each add-on line's
+    // `anumber` follows the dish line it stands under (the nearest dish line of its dish above
+    // it), so a line taken out above never leaves an add-on line pointing at another dish's
+    // number. Changed lines are rewritten, so the cart table numbers them as memory does.
+    static bool numberLines();
+    // The dish line an add-on line belongs to; none for a dish line or an orphan.
+    static LinePtr dishLineOf(const LinePtr& addOn);
+    static Lines addOnLinesOf(const LinePtr& dishLine);
+
+    enum class RowQuantity { Saved, SameNameTemporary, NotSaved };
+    // The cart row's stepper set `line` to `value`. 0 takes the line out: a dish line with its
+    // add-on lines (an ordinary dish also with its other lines of the same name), an add-on
+    // line alone, its method then taken out of its dish line's codes and cooking text. Above
+    // 0 a dish line and the ordinary dish's lines of the same name take the quantity, an
+    // add-on line alone does; a temporary dish sharing its name with another line is refused
+    // (SameNameTemporary), since the two could not be told apart.
+    static RowQuantity setRowQuantity(LinePtr line, Decimal value);
+    // `list` ("11,1," or "辣,微辣,note") without its first element equal to `element`, with the
+    // comma after it; elements are the pieces before each ",", so "辣" never matches inside
+    // "微辣" and a text after the last comma (a free note) is no element.
+    static QString withoutElement(const QString& list, const QString& element);
+
+    // A temporary dish line edited: name, quantity, price and unit; its discount is kept,
+    // except that a gift line stays free (its discount follows the new amount).
     static bool editTemporaryLine(LinePtr line, const QString& descript, Decimal quantity, const QString& price,
                                   const QString& unit);
     // Cooking methods chosen for `line`: its add-on lines are replaced by one per priced method
