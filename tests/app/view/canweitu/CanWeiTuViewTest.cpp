@@ -21,6 +21,7 @@
 #include "service/RemoteConn.h"
 #include "service/Service.h"
 #include "service/UserManager.h"
+#include "util/LoadConfig.h"
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/CartLineIds.h"
 #include "view/diancai/ShoppingCart.h"
@@ -436,6 +437,82 @@ TEST_F(CanWeiTuViewTest, LinesOnOneBillAreNeverSentToAnother)
     EXPECT_TRUE(billOn("B02").held.empty());
     dismissWarnings();
     ASSERT_EQ(sendTo(map, "A03"), End::Done);
+}
+
+TEST_F(CanWeiTuViewTest, LinesToSendAreCopiesWithTheRemarkOnlyOnAHold)
+{
+    order("11", {{0, 1}});
+    auto line = LocalPlu::list()->at(0);
+    line->setCook(QStringLiteral("微辣"));
+    line->setCondCode(QStringLiteral("CD01,"));
+    line->setInfo(QStringLiteral("R01,|不要味精,|少盐"));
+    const struct {
+        const char* name;
+        QString codes, descs, remark;
+        bool hold;
+        QString cook, condCode;
+    } rows[] = {
+        {"send keeps the line's own texts", "R01,", "不要味精,", "少盐", false, "微辣", "CD01,"},
+        {"hold appends texts and codes", "R01,", "不要味精,", "少盐", true, "微辣不要味精,少盐", "CD01,R01,"},
+        {"hold without a remark", "", "", "", true, "微辣", "CD01,"},
+        {"hold with free text only", "", "", "快", true, "微辣快", "CD01,"},
+        {"remark codes \"null\" count as none", "null", "不要味精,", "", true, "微辣不要味精,", "CD01,"},
+    };
+    for (const auto& r : rows) {
+        LocalPlu::codes = r.codes;
+        LocalPlu::descs = r.descs;
+        LocalPlu::remark = r.remark;
+        const auto lines = CanWeiTuView::linesToSend(r.hold);
+        ASSERT_EQ(lines.size(), 1u) << r.name;
+        EXPECT_NE(lines[0], line) << r.name;
+        EXPECT_EQ(lines[0]->cook(), r.cook) << r.name;
+        EXPECT_EQ(lines[0]->condCode(), r.condCode) << r.name;
+        EXPECT_EQ(lines[0]->info(), "") << r.name;
+        EXPECT_EQ(lines[0]->id(), line->id()) << r.name;  // the server knows a line by its own id
+        // The cart itself is never touched.
+        EXPECT_EQ(line->cook(), "微辣") << r.name;
+        EXPECT_EQ(line->info(), "R01,|不要味精,|少盐") << r.name;
+    }
+}
+
+TEST_F(CanWeiTuViewTest, TheSecondBackEndIsAskedForTheBillByExample)
+{
+    orvalen::util::LoadConfig::vostContext = QStringLiteral("dalvex");
+    order("11", {{0, 1}});
+    auto map = openMap(CanWeiTuView::SEND);
+    QStringList operations;
+    Service::sendObserver = [&](const Service&, const QString& operation, const std::vector<Value>&) { operations << operation; };
+    auto question = askFor(map, "A03");
+    Service::sendObserver = nullptr;
+    orvalen::util::LoadConfig::vostContext = QStringLiteral("pos");
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(operations.contains("listPosMaster"));
+    EXPECT_FALSE(operations.contains("getDataBySql"));
+    EXPECT_EQ(question->msg(), "确定要将暂存单下到A03桌？");
+    tap(*question->okButton);
+    ASSERT_TRUE(serve([&] { return box(true) != nullptr; }));
+}
+
+TEST_F(CanWeiTuViewTest, AReadBackThatAnswersNothingKeepsTheCartAndTheRetryAddsNothingTwice)
+{
+    order("12", {{0, 2}});
+    const Counts cart = cartCounts();
+    auto map = openMap(CanWeiTuView::HOLD);
+    const Bill before = billOn("A03");
+    // The bill leaves the open state between the cache and the read-back: the read-back finds none.
+    Service::sendObserver = [&](const Service&, const QString& operation, const std::vector<Value>&) {
+        if (operation == "getPosMasterDtoByAccnt")
+            server->server().database().exec("UPDATE pos_master SET sta = 'X' WHERE accnt = ?", {before.accnt});
+    };
+    ASSERT_EQ(sendTo(map, "A03"), End::Warned);
+    Service::sendObserver = nullptr;
+    EXPECT_EQ(*warning()->text(), CanWeiTuView::NOT_FINISHED);
+    EXPECT_EQ(cartCounts(), cart);
+    EXPECT_TRUE(CanWeiTuView::cartBill());
+    dismissWarnings();
+    server->server().database().exec("UPDATE pos_master SET sta = 'I' WHERE accnt = ?", {before.accnt});
+    ASSERT_EQ(sendTo(map, "A03"), End::Done);
+    EXPECT_EQ(billOn("A03").held, plus(before.held, cart));
 }
 
 // ---- a fault at each remote call ------------------------------------------------------------
