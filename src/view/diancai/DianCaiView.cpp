@@ -9,6 +9,8 @@
 #include "app/PexoLog.h"
 #include "component/IconButton.h"
 #include "component/LabelWithIcon.h"
+#include "ui/component/ViewNavigator.h"
+#include "view/canweitu/CanWeiTu2View.h"
 #include "component/ListSupportLevel.h"
 #include "component/PageIndicator.h"
 #include "component/TextInputWithSearchIcon.h"
@@ -84,6 +86,16 @@ DianCaiView::DianCaiView()
 {
     setName(QStringLiteral("dianCaiView"));
     setDoButtonVisible(false);
+    openTableMap = [this] { showTableMap(); };
+}
+
+void DianCaiView::showTableMap()
+{
+    auto* navigator = dynamic_cast<pexo::component::ViewNavigator*>(parent());
+    if (!navigator)
+        return;
+    if (auto map = navigator->pushView<canweitu::CanWeiTu2View>())
+        map->initData();
 }
 
 DianCaiView::~DianCaiView() = default;

@@ -7,6 +7,7 @@
 #include "view/canweitu/CanWeiTu2View.h"
 #include "view/canweitu/ChoosePccodeView.h"
 #include "view/diancai/DianCaiDetailView.h"
+#include "view/diancai/DianCaiView.h"
 
 #include "FaultInjector.h"
 #include "component/ButtonWithBlackBackground.h"
@@ -263,11 +264,18 @@ TEST_F(CanWeiTu2ViewTest, AnOutletChooserWithNothingToOfferCanBeLeft)
     EXPECT_FALSE(screentest::isShowing(*chooser->cancelButton()));
 }
 
-TEST_F(CanWeiTu2ViewTest, TheMenusOutletIsShownFirst)
+TEST_F(CanWeiTu2ViewTest, TheMenuOpensTheMapOfItsOutlet)
 {
     orvalen::localdb::LocalUser::pccode = QStringLiteral("30");
     orvalen::localdb::LocalUser::pccodeDesc = QStringLiteral("大堂吧");
-    auto map = open();
+    auto menu = navigator->pushView<orvalen::view::diancai::DianCaiView>();
+    ASSERT_TRUE(menu && menu->openTableMap);
+    menu->openTableMap();  // what the menu does once the password was typed again
+    settleCalls();
+    auto map = std::dynamic_pointer_cast<CanWeiTu2View>(navigator->currentView());
+    ASSERT_TRUE(map);
+    ASSERT_FALSE(mapQueries.isEmpty());
+    EXPECT_EQ(mapQueries.first(), "30");
     EXPECT_EQ(map->currentPcode, "30");
     EXPECT_EQ(map->headerLabels().outlet->text(), QStringLiteral("大堂吧"));
     EXPECT_EQ(shownCodes(*map), QStringList({"C01", "C02", "C03", "C04", "C05", "C06"}));
