@@ -2,6 +2,7 @@
 
 #include "ChoosePccodeNotesView.h"
 #include "DianCaiViewList.h"
+#include "FoodPreviewView.h"
 #include "ShoppingCart.h"
 #include "SoldOutMarks.h"
 
@@ -9,8 +10,6 @@
 #include "app/PexoLog.h"
 #include "component/IconButton.h"
 #include "component/LabelWithIcon.h"
-#include "ui/component/ViewNavigator.h"
-#include "view/canweitu/CanWeiTu2View.h"
 #include "component/ListSupportLevel.h"
 #include "component/PageIndicator.h"
 #include "component/TextInputWithSearchIcon.h"
@@ -27,11 +26,14 @@
 #include "theme/AssetsBitmapData.h"
 #include "ui/component/Group.h"
 #include "ui/component/Label.h"
+#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/event/DragEvent.h"
 #include "ui/event/UIEvent.h"
 #include "ui/manager/PopUpManager.h"
 #include "ui/util/ItemData.h"
+#include "view/canweitu/CanWeiTu2View.h"
+#include "view/login/RelistView.h"
 #include "view/other/VerifyView.h"
 
 #include "platform/core/Scheduler.h"
@@ -86,6 +88,7 @@ DianCaiView::DianCaiView()
 {
     setName(QStringLiteral("dianCaiView"));
     setDoButtonVisible(false);
+    openChangeOfUser = [] { login::RelistView::open(); };
     openTableMap = [this] { showTableMap(); };
 }
 
@@ -204,6 +207,15 @@ void DianCaiView::createChildren()
     _pages->setPageLayout(_gridLayout);
     addChild(_pages);
 
+    // The preview covers the screen, hidden until a tile is tapped; the badge stays above it.
+    auto preview = FoodPreviewView::getInstance();
+    preview->addEventListener(FoodPreviewView::FOOD_PREVIEW_CLOSE, lifeToken(), [this](Event&) {
+        ShoppingCart::getInstance()->setIsMini(false);
+        refrshPage();
+    });
+    addChild(preview);
+    _grid->dataProviderFollower = [](const pexo::layout::DataProvider& data) { FoodPreviewView::getInstance()->setDataProvider(data); };
+
     auto badge = ShoppingCart::getInstance();
     badge->addEventListener(platform::events::MouseEvent::CLICK, lifeToken(), [this](Event&) {
         if (openCart)
@@ -249,6 +261,11 @@ void DianCaiView::updateDisplayList()
     _pages->validateNow();
     _pages->setX(kCategoryWidth + (w - kCategoryWidth - _pages->width()) / 2);
     _pages->setY(ch - kIndicatorHeight);
+    auto preview = FoodPreviewView::getInstance();
+    preview->setX(0);
+    preview->setY(0);
+    preview->setWidth(w);
+    preview->setHeight(ch);
     auto badge = ShoppingCart::getInstance();
     badge->setX(15);
     badge->setY(ch - badge->height() - 5);
@@ -379,6 +396,10 @@ void DianCaiView::dishTapped()
     if (index < 0 || index >= int(_menu.shown().size()))
         return;
     app::PexoLog::logSet(QStringLiteral("选中的菜为:") + _menu.shown()[size_t(index)]->code().value_or(QString()));
+    auto preview = FoodPreviewView::getInstance();
+    preview->setSelectedIndex(index);
+    preview->open();
+    ShoppingCart::getInstance()->setIsMini(true);
     _grid->setSelectedIndex(-1);
 }
 

@@ -1,6 +1,7 @@
 #include "LoginSession.h"
 
 #include "dto/UserDto.h"
+#include "localdb/StaticVar.h"
 #include "service/RemoteConn.h"
 #include "service/Service.h"
 #include "service/UserManager.h"
@@ -47,6 +48,18 @@ void LoginSession::takeUser(const std::shared_ptr<dto::UserDto>& user)
     UserManager::setBizDate(user->bizDate());
     UserManager::setBuildingStr(user->buildingStr());
     service::Service::userDto = user;
+}
+
+} // namespace orvalen::view::login
+
+namespace orvalen::view::login {
+
+void LoginSession::takeShift(const QString& code, const QString& descript, const platform::core::Value& bizDate)
+{
+    UserManager::setCashier(code);
+    UserManager::setBizDate(bizDate.isDate() ? std::optional<QDateTime>(bizDate.toDate()) : std::nullopt);
+    localdb::StaticVar::cashierCode = code;
+    localdb::StaticVar::cashierDescript = descript;
 }
 
 } // namespace orvalen::view::login

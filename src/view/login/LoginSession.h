@@ -2,6 +2,8 @@
 // What every sign-in does the same way, the login form's and the change of user's: the
 // remoting addresses from the server address, and the session holder filled from the
 // UserDto the login answered.
+#include "platform/core/Value.h"
+
 #include <QString>
 #include <memory>
 
@@ -22,6 +24,9 @@ public:
     // User, hotel, group, rights, dates, login type, workstation, login times, application,
     // business date and building string; the remoting user header becomes the new UserDto.
     static void takeUser(const std::shared_ptr<dto::UserDto>& user);
+    // The shift the server booked for the session, with the business date it answered: the
+    // session's shift and date, and the copies of the shift's code and name.
+    static void takeShift(const QString& code, const QString& descript, const platform::core::Value& bizDate);
 };
 
 } // namespace orvalen::view::login
