@@ -32,6 +32,9 @@ int main(int argc, char** argv)
         config.dataDirectory = options->dataDirectory;
         config.demoDataFile = options->demoDataFile;
         config.faultInjection = options->faultInjection;
+        config.http.maxConnections = options->maxConnections;
+        config.http.maxConnectionsPerAddress = options->maxConnectionsPerAddress;
+        config.sessionIdleMs = options->sessionIdleMs;
         server = std::make_unique<catering::CateringServer>(config);
     } catch (const std::exception& e) {
         err << "catering-server: " << e.what() << Qt::endl;

@@ -12,14 +12,21 @@
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/RemoteObject.h"
 
+#include "platform/amf/AmfPacket.h"
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <thread>
 
 using namespace catering;
 using platform::remoting::ChannelSet;
@@ -34,6 +41,8 @@ struct Server {
         c.dataDirectory = dir.path();
         c.hashCost = cost;
         c.drawPicturesAtStart = false;
+        // Every terminal of a bench comes from 127.0.0.1, each with several connections.
+        c.http.maxConnectionsPerAddress = c.http.maxConnections;
         server = std::make_unique<CateringServer>(c);
         server->listen(QHostAddress::LocalHost, 0);
     }
@@ -129,6 +138,7 @@ struct Terminal {
     QString userDto;
     int pending = 0;
     bool failed = false;
+    QString fault;  // what the first failed call said
 
     void call(const QString& destination, const QString& operation, std::vector<Value> args, std::function<void(const Value&)> then)
     {
@@ -143,9 +153,10 @@ struct Terminal {
             --pending;
             then(e.result);
         };
-        remote->onFault = [this](const platform::remoting::FaultEvent&) {
+        remote->onFault = [this, operation](const platform::remoting::FaultEvent& e) {
             --pending;
             failed = true;
+            fault = operation + QStringLiteral(": ") + e.faultString + QLatin1Char(' ') + e.faultDetail;
         };
         remote->call(operation, std::move(args));
     }
@@ -178,7 +189,8 @@ void loginAndSync(Server& s, QNetworkAccessManager& net, std::vector<Terminal>& 
     int done = 0;
     for (size_t i = 0; i < terms.size(); ++i) {
         Terminal& t = terms[i];
-        t.channels = ChannelSet::create({platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), s.url(QStringLiteral("pos/messagebroker/amf")))});
+        t.channels = ChannelSet::create({platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), s.url(QStringLiteral("pos/messagebroker/amf")))},
+                                        std::make_shared<platform::remoting::CookieStore>());
         t.userDto.clear();
         QNetworkRequest req(QUrl(s.url(QStringLiteral("pos/loginCenter"))));
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -265,6 +277,281 @@ void BM_TwentyTerminalsSendAtOnce(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TwentyTerminalsSendAtOnce)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// ---- fifty terminals through a login rush ----------------------------------------------
+
+// Milliseconds of a set of calls, with its percentiles.
+struct Latencies {
+    std::vector<double> ms;
+    double at(double q) const
+    {
+        if (ms.empty())
+            return 0;
+        std::vector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+    }
+};
+
+// One terminal of the rush: its own network manager (a pad of its own) and cookie store.
+struct Pad {
+    std::unique_ptr<QNetworkAccessManager> net = std::make_unique<QNetworkAccessManager>();
+    Terminal t;
+    int round = 0;
+    bool done = false;
+};
+
+// A call whose time is counted in `into` (and in `rush` while logins are still going on).
+void timedCall(Terminal& t, const QString& destination, const QString& operation, std::vector<Value> args, Latencies& into, Latencies& rush,
+               const int& loginsLeft, std::function<void(const Value&)> then)
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    t.call(destination, operation, std::move(args), [clock, &into, &rush, &loginsLeft, then](const Value& v) {
+        const double ms = double(clock->nsecsElapsed()) / 1e6;
+        into.ms.push_back(ms);
+        if (loginsLeft > 0)
+            rush.ms.push_back(ms);
+        then(v);
+    });
+}
+
+// The catering-server executable on a prepared data folder, on a free port.
+struct ServerProcess {
+    explicit ServerProcess(const QString& dataDir)
+    {
+        process.setProgram(QStringLiteral(CATERING_SERVER_EXE));
+        process.setArguments({QStringLiteral("--data"), dataDir, QStringLiteral("--port"), QStringLiteral("0"),
+                              QStringLiteral("--max-connections"), QStringLiteral("2000"), QStringLiteral("--max-connections-per-address"),
+                              QStringLiteral("2000")});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        QByteArray out;
+        runUntil([&] {
+            out += process.readAllStandardOutput();
+            return out.contains("listening on") || process.state() == QProcess::NotRunning;
+        });
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(":(\\d+)/")).match(QString::fromUtf8(out));
+        port = m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
+    }
+    ~ServerProcess()
+    {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/").arg(port) + path; }
+    QProcess process;
+    quint16 port = 0;
+};
+
+// Channel pings one after another on a thread of their own, so that what they measure is the
+// server's answer and not the bench's own queue of work.
+class Pinger {
+public:
+    Pinger(const QString& url, const std::atomic<int>& loginsLeft) : _url(url), _loginsLeft(loginsLeft)
+    {
+        _thread = std::thread([this] { run(); });
+    }
+    ~Pinger() { stop(); }
+    void stop()
+    {
+        _stop = true;
+        if (_thread.joinable())
+            _thread.join();
+    }
+    Latencies all, rush;
+    bool failed = false;
+
+private:
+    void run()
+    {
+        QNetworkAccessManager net;
+        platform::amf::AmfPacket packet;
+        packet.bodies.push_back({QStringLiteral("null"), QStringLiteral("/1"),
+                                 Value::array({Value::object({{QStringLiteral("operation"), 5},
+                                                              {QStringLiteral("messageId"), QStringLiteral("PING")},
+                                                              {QStringLiteral("headers"), Value::object({{QStringLiteral("DSId"), QStringLiteral("nil")}})},
+                                                              {QStringLiteral("body"), Value::object()}},
+                                                             QStringLiteral("flex.messaging.messages.CommandMessage"))})});
+        const QByteArray bytes = *packet.encode();
+        while (!_stop) {
+            QNetworkRequest req{QUrl(_url)};
+            req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
+            QElapsedTimer clock;
+            clock.start();
+            const bool during = _loginsLeft.load() > 0;
+            QNetworkReply* reply = net.post(req, bytes);
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+            const double ms = double(clock.nsecsElapsed()) / 1e6;
+            failed = failed || reply->error() != QNetworkReply::NoError;
+            delete reply;
+            all.ms.push_back(ms);
+            if (during && _loginsLeft.load() > 0)
+                rush.ms.push_back(ms);
+        }
+    }
+    QString _url;
+    const std::atomic<int>& _loginsLeft;
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
+// Fifty pads log in at once (central login with real password hashes, then the application
+// login), and each opens a bill, holds five dishes, sends them, returns one and recomputes the
+// bill, three times over. Meanwhile a logged-in pad pings without pause. The server runs as
+// its own process. Reported: the ping's and the ordering calls' percentiles during the rush and
+// overall, and the logins' own time.
+void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
+{
+    constexpr int kPads = 50;
+    constexpr int kRounds = 3;
+    QTemporaryDir dir;
+    {
+        // The data folder as a first start leaves it, with a pad user for each terminal, a
+        // table of its own for each pad and round, and the right to return for every pad.
+        CateringServer::Config c;
+        c.dataDirectory = dir.path();
+        c.drawPicturesAtStart = false;
+        CateringServer prepared(c);
+        ServerDatabase& db = prepared.database();
+        CodeTables codes(db);
+        db.inTransaction([&] {
+            for (int i = 0; i < kPads; ++i)
+                db.exec(QStringLiteral("INSERT OR IGNORE INTO user_account (id, hotel_group_id, hotel_id, code, password_hash, state) "
+                                       "SELECT ?, hotel_group_id, hotel_id, ?, password_hash, 'normal' FROM user_account WHERE code = 'WAITER'"),
+                        {QStringLiteral("5%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("PAD%1").arg(i, 2, 10, QLatin1Char('0'))});
+            for (int i = 0; i < kPads * kRounds; ++i)
+                db.exec(QStringLiteral("INSERT INTO pos_table (hotel_id, pccode, code, descript, descript_en, type, list_order) "
+                                       "VALUES ('1', '10', ?, ?, ?, '1', ?)"),
+                        {QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("测试%1").arg(i), QStringLiteral("Bench %1").arg(i), 100 + i});
+            for (int i = 0; i < kPads; ++i)
+                codes.insert(QStringLiteral("UserPosAuthUserAuth"), QStringLiteral("1"), QStringLiteral("1"),
+                             {{QStringLiteral("userCode"), QStringLiteral("PAD%1").arg(i, 2, 10, QLatin1Char('0'))},
+                              {QStringLiteral("roleCode"), QString()},
+                              {QStringLiteral("authCode"), QStringLiteral("pos!posOrder!delete")}});
+        });
+    }
+    ServerProcess server(dir.path());
+    if (!server.port) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    const std::vector<Value> all = cart();
+    Latencies pingRush, pingAll, orderRush, orderAll, logins;
+    qint64 lineId = 0;
+    for (auto _ : state) {
+        std::vector<Pad> pads(kPads);
+        std::atomic<int> loginsLeft = kPads;
+        int loginsLeftHere = kPads;
+        int padsLeft = kPads;
+        bool failed = false;
+        Pinger pinger(server.url(QStringLiteral("pos/messagebroker/amf")), loginsLeft);
+
+        std::function<void(Pad&)> order = [&](Pad& pad) {
+            Terminal& t = pad.t;
+            if (pad.round == kRounds) {
+                pad.done = true;
+                --padsLeft;
+                return;
+            }
+            const int padIndex = int(&pad - pads.data());
+            const QString table = QStringLiteral("T%1").arg(padIndex * kRounds + pad.round, 3, 10, QLatin1Char('0'));
+            ++pad.round;
+            const Value bill = Value::object({{QStringLiteral("hotelGroupId"), QStringLiteral("1")}, {QStringLiteral("hotelId"), QStringLiteral("1")},
+                                              {QStringLiteral("pccode"), QStringLiteral("10")}, {QStringLiteral("tableno"), table},
+                                              {QStringLiteral("gsts"), QStringLiteral("2")}},
+                                             QStringLiteral("com.orvalen.entity.PosMaster"));
+            auto call = [&, tp = &t](const char* destination, const char* operation, std::vector<Value> args, std::function<void(const Value&)> then) {
+                timedCall(*tp, QString::fromLatin1(destination), QString::fromLatin1(operation), std::move(args), orderAll, orderRush, loginsLeftHere,
+                          std::move(then));
+            };
+            std::vector<Value> five;
+            for (int i = 0; i < 5; ++i) {
+                Properties p = propertiesOf(all[size_t((padIndex + i) % all.size())]);
+                setProperty(p, QStringLiteral("id"), QString::number(++lineId));
+                setProperty(p, QStringLiteral("tnumber"), QString::number(i + 1));
+                setProperty(p, QStringLiteral("hotelGroupId"), QStringLiteral("1"));
+                setProperty(p, QStringLiteral("hotelId"), QStringLiteral("1"));
+                five.push_back(Value::object(std::move(p), QStringLiteral("com.orvalen.entity.PosOrder")));
+            }
+            call("posMasterFacade", "savePosMaster", {bill, QStringLiteral("1")}, [&, call, table, five](const Value& r) {
+                const QString accnt = r.toString().section(QLatin1Char(','), 0, 0);
+                call("posPluFacade", "saveCachePosOrder", {accnt, table, collection(five)}, [&, call, accnt, table](const Value&) {
+                    call("posMasterFacade", "getPosMasterDtoByAccnt", {accnt, table, QStringLiteral("I")}, [&, call, accnt, table](const Value& dto) {
+                        call("posPluFacade", "updateOrderToDetail", {fieldOf(dto, QStringLiteral("posMaster")), table, QString()},
+                             [&, call, accnt, table](const Value&) {
+                            call("posMasterFacade", "getPosMasterDtoByAccnt", {accnt, table, QStringLiteral("I")}, [&, call, accnt, table](const Value& sent) {
+                                const auto lines = itemsOf(fieldOf(sent, QStringLiteral("list1")));
+                                const QString first = lines.empty() ? QString() : textOr(lines.front(), QStringLiteral("id"));
+                                call("posPluFacade", "updateCanclePlu",
+                                     {fieldOf(sent, QStringLiteral("posMaster")), table, QStringLiteral("0"), first, QStringLiteral("[T01]"), QStringLiteral("1")},
+                                     [&, call, accnt](const Value&) {
+                                    call("posMasterFacade", "updateGetPosMasterDtoForCo", {accnt, QString(), HotelTime::midnight(HotelTime::today())},
+                                         [&](const Value&) { order(pad); });
+                                });
+                            });
+                        });
+                    });
+                });
+            });
+        };
+
+        for (int i = 0; i < kPads; ++i) {
+            Pad& pad = pads[size_t(i)];
+            pad.t.channels = ChannelSet::create({platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), server.url(QStringLiteral("pos/messagebroker/amf")))},
+                                                std::make_shared<platform::remoting::CookieStore>());
+            QNetworkRequest req(QUrl(server.url(QStringLiteral("pos/loginCenter"))));
+            req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+            auto clock = std::make_shared<QElapsedTimer>();
+            clock->start();
+            QNetworkReply* reply = pad.net->post(req, QStringLiteral("userName=PAD%1&password=waiter123&typeCode=TLV01&type=LOGIN_TYPE_HOTEL&pwdMod=0")
+                                                          .arg(i, 2, 10, QLatin1Char('0')).toUtf8());
+            QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply, clock, &pad = pad] {
+                const QString token = QString::fromUtf8(reply->readAll());
+                reply->deleteLater();
+                const Value app = Value::object({{QStringLiteral("token"), token}, {QStringLiteral("mac"), QString()}},
+                                                QStringLiteral("com.orvalen.dto.LoginAppDto"));
+                pad.t.call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("loginAppById"), {app, QStringLiteral("1")},
+                           [&, clock, &pad = pad](const Value& dto) {
+                    logins.ms.push_back(double(clock->nsecsElapsed()) / 1e6);
+                    --loginsLeft;
+                    --loginsLeftHere;
+                    pad.t.userDto = userJson(dto);
+                    order(pad);
+                });
+            });
+        }
+        runUntil([&] {
+            failed = failed || std::any_of(pads.begin(), pads.end(), [](const Pad& p) { return p.t.failed; });
+            return padsLeft == 0 || failed;
+        });
+        pinger.stop();
+        if (failed || pinger.failed) {
+            QString why = QStringLiteral("a ping failed");
+            for (const Pad& p : pads)
+                if (p.t.failed)
+                    why = p.t.fault;
+            state.SkipWithError(why.toStdString().c_str());
+        }
+        runUntil([&] { return std::all_of(pads.begin(), pads.end(), [](const Pad& p) { return p.t.pending == 0; }); });
+        pingAll.ms.insert(pingAll.ms.end(), pinger.all.ms.begin(), pinger.all.ms.end());
+        pingRush.ms.insert(pingRush.ms.end(), pinger.rush.ms.begin(), pinger.rush.ms.end());
+    }
+    state.counters["ping_rush_n"] = double(pingRush.ms.size());
+    state.counters["ping_rush_p50_ms"] = pingRush.at(0.5);
+    state.counters["ping_rush_p99_ms"] = pingRush.at(0.99);
+    state.counters["ping_p99_ms"] = pingAll.at(0.99);
+    state.counters["order_n"] = double(orderAll.ms.size());
+    state.counters["order_p50_ms"] = orderAll.at(0.5);
+    state.counters["order_p99_ms"] = orderAll.at(0.99);
+    state.counters["order_rush_p99_ms"] = orderRush.at(0.99);
+    state.counters["login_p50_ms"] = logins.at(0.5);
+    state.counters["login_p99_ms"] = logins.at(0.99);
+}
+// One rush: each pad's bills stay open on tables of their own.
+BENCHMARK(BM_FiftyTerminalsOrderThroughALoginRush)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -71,6 +71,9 @@ PasswordPool::Helper PasswordPool::fork()
     if (pid == 0) {
         // Only the forking thread lives on here: no Qt, just the pipes and the hash.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // On a busy machine the serving thread gets a core before a check does: a login may
+        // wait a little longer, a logged-in terminal's call does not.
+        [[maybe_unused]] const int niceness = ::nice(10);
         ::dup2(down[0], 3);
         ::dup2(up[1], 4);
         ::close_range(5, ~0U, 0);

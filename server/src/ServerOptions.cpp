@@ -31,7 +31,16 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
                                   QStringLiteral("file"));
     const QCommandLineOption faults(QStringLiteral("enable-fault-injection"),
                                     QStringLiteral("For tests only: accept the fault-injection control route."));
-    parser.addOptions({help, address, port, data, demo, faults});
+    const QCommandLineOption connections(QStringLiteral("max-connections"),
+                                         QStringLiteral("Connections held at once (default 768)."), QStringLiteral("n"),
+                                         QStringLiteral("768"));
+    const QCommandLineOption perAddress(QStringLiteral("max-connections-per-address"),
+                                        QStringLiteral("Connections held at once from one client address (default 128)."),
+                                        QStringLiteral("n"), QStringLiteral("128"));
+    const QCommandLineOption idle(QStringLiteral("session-idle-minutes"),
+                                  QStringLiteral("Minutes a session may go unused before it is over (default 720)."),
+                                  QStringLiteral("minutes"), QStringLiteral("720"));
+    parser.addOptions({help, address, port, data, demo, faults, connections, perAddress, idle});
 
     auto fail = [&](const QString& text) -> std::optional<ServerOptions> {
         if (message)
@@ -67,6 +76,22 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         return fail(QStringLiteral("the data folder must not be empty"));
     o.demoDataFile = parser.isSet(demo) ? parser.value(demo) : QString();
     o.faultInjection = parser.isSet(faults);
+    auto positive = [&](const QCommandLineOption& option, int* out) {
+        bool valid = false;
+        const int n = parser.value(option).toInt(&valid);
+        if (!valid || n <= 0)
+            return false;
+        *out = n;
+        return true;
+    };
+    if (!positive(connections, &o.maxConnections))
+        return fail(QStringLiteral("not a positive number: %1").arg(parser.value(connections)));
+    if (!positive(perAddress, &o.maxConnectionsPerAddress))
+        return fail(QStringLiteral("not a positive number: %1").arg(parser.value(perAddress)));
+    int minutes = 0;
+    if (!positive(idle, &minutes))
+        return fail(QStringLiteral("not a positive number: %1").arg(parser.value(idle)));
+    o.sessionIdleMs = qint64(minutes) * 60 * 1000;
     return o;
 }
 

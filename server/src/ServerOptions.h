@@ -16,6 +16,11 @@ struct ServerOptions {
     // Test-only switch: lets a test make the next call of an operation fail, stall or lose its
     // session. Off unless given at start.
     bool faultInjection = false;
+    // Connections held at once, in all and from one client address (a hotel's terminals behind
+    // one gateway share an address).
+    int maxConnections = 768;
+    int maxConnectionsPerAddress = 128;
+    qint64 sessionIdleMs = qint64(12) * 3600 * 1000;  // a session unused this long is over
 
     // Parses `arguments` (argv, program name first). On --help, or on an error, `message` holds
     // the text to print and the result is none; `exitCode` says how to leave (0 after --help).

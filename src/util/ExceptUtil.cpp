@@ -130,6 +130,15 @@ void ExceptUtil::errorMessageHandler(event::ServiceErrorEvent* event,
     }
 }
 
+void ExceptUtil::showAsUnhandled(const platform::remoting::FaultEvent& fault)
+{
+    const auto& m = fault.message;
+    if (!m || m->faultDetail == constant::LoginConstant::SESSION_INVALID || m->faultCode == kDuplicateSession ||
+        m->faultDetail == POS_BIZ_DATE_CHANGE)
+        return;
+    errorMessageHandler(nullptr, m, true, &fault);
+}
+
 void ExceptUtil::showFault(event::ServiceErrorEvent* event, const QString& faultString, const QString& title,
                            const QString& faultDetail)
 {

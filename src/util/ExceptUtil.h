@@ -37,6 +37,11 @@ public:
                                     const std::shared_ptr<platform::remoting::ErrorMessage>& errorMessage,
                                     bool showAlert = false, const platform::remoting::FaultEvent* fault = nullptr);
 
+    // For a caller with a fault callback of its own (it must learn of the failure) that still
+    // wants the fault shown as if it had none. The faults handled for every caller (an invalid
+    // session, a changed business date) were handled when they arrived and are left alone.
+    static void showAsUnhandled(const platform::remoting::FaultEvent& fault);
+
     static void resetForTests();
 
 private:

@@ -12,6 +12,7 @@
 #include "support/AppScreenFixture.h"
 #include "support/EventLoopWait.h"
 
+#include "component/AlertWithIcon.h"
 #include "dto/PosMasterDto.h"
 #include "dto/UserDto.h"
 #include "entity/PosOrder.h"
@@ -24,6 +25,8 @@
 #include "util/ExceptUtil.h"
 #include "util/LoadConfig.h"
 #include "util/RpcClassAliasUtil.h"
+
+#include "ui/manager/PopUpManager.h"
 
 #include "platform/core/Decimal.h"
 
@@ -63,6 +66,7 @@ protected:
         auto dto = std::dynamic_pointer_cast<orvalen::dto::UserDto>(login.result.asTyped());
         ASSERT_TRUE(dto);
         UserManager::setUserManager();
+        UserManager::setToken(QStringLiteral("token"));  // a formal session: the holder answers from the records
         catering::test::fillSession(dto);
         UserManager::setCashier(QStringLiteral("1"));
         orvalen::service::Service::session_invalid = false;
@@ -97,6 +101,18 @@ protected:
     {
         settle([] { return orvalen::service::Service::num() == 0; });
         advanceFrames(3);
+    }
+
+    // The texts of the warning cards on screen, closing them.
+    QStringList warnings()
+    {
+        QStringList out;
+        for (const auto& a : findAll<orvalen::component::AlertWithIcon>(&stage())) {
+            out << a->text().value_or(QStringLiteral("<none>"));
+            pexo::manager::PopUpManager::removePopUp(a);
+        }
+        advanceFrames(1);
+        return out;
     }
 
     // ---- the server's side, read and set up through the second client -------------------------

@@ -28,7 +28,7 @@ protected:
         box->setHideCancelButton(hideCancel);
         box->addEventListener(orvalen::event::EventForApp::OK, [this](platform::events::Event&) { answers << "ok"; });
         box->addEventListener(orvalen::event::EventForApp::CANCEL, [this](platform::events::Event&) { answers << "cancel"; });
-        pexo::manager::PopUpManager::addPopUp(box, nullptr, !outside, outside);
+        pexo::manager::PopUpManager::addPopUp(box, nullptr, true, outside);
         pexo::manager::PopUpManager::centerPopUp(box);
         advanceFrames(3);
         return box;

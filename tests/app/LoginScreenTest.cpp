@@ -6,6 +6,7 @@
 
 #include "localdb/EncryptedLocalStoreUtil.h"
 #include "localdb/LocalUser.h"
+#include "service/RemoteConn.h"
 #include "service/UserManager.h"
 #include "view/home/HomeView.h"
 #include "view/login/CashierSelectView.h"
@@ -323,4 +324,73 @@ TEST_F(LoginScreen, ShiftListOfTheRunIsKeptForTheSameHotelAndFetchedAgainForAnot
         EXPECT_TRUE(data.cashierDataFitsSession()) << c.name;
     }
     orvalen::service::Service::sendObserver = nullptr;
+}
+
+TEST_F(LoginScreen, TrainingModeAddsItsSuffixToTheCateringEndpointsOnly)
+{
+    const QString url = server->baseUrl();
+    platform::fs::Files::writeText(storage->appPath() + "/config.xml",
+                                   QStringLiteral("<config><vostPlatformURL>%1</vostPlatformURL><vostServerURL>%1</vostServerURL>"
+                                                  "<vostContext>pos</vostContext><vostLoginContext>pos</vostLoginContext>"
+                                                  "<vostFileService>fileService</vostFileService><isTrain>yes</isTrain></config>")
+                                       .arg(url));
+    ASSERT_TRUE(loginAsWaiter());
+    EXPECT_EQ(orvalen::service::RemoteConn::endpoint, url + QStringLiteral("pos1/messagebroker/amf"));
+    EXPECT_EQ(orvalen::service::RemoteConn::endpointCenter, url + QStringLiteral("pos1/messagebroker/amf"));
+    EXPECT_EQ(orvalen::service::RemoteConn::messageEndpoint, url + QStringLiteral("pos/messagebroker/amfpolling"));
+    EXPECT_EQ(orvalen::service::RemoteConn::fileServiceURL, url + QStringLiteral("pos/fileService"));
+}
+
+TEST_F(LoginScreen, OnlyAMissingWorkstationDescriptionAsksForIt)
+{
+    ASSERT_TRUE(loginAsWaiter());
+    const struct {
+        const char* name;
+        std::optional<QString> descript;
+        bool asks;
+    } cases[] = {
+        {"absent", std::nullopt, true},
+        {"empty", QString(), true},
+        {"a single blank counts as described", QStringLiteral(" "), false},
+        {"described", QStringLiteral("前台点菜机"), false},
+    };
+    for (const auto& c : cases) {
+        orvalen::service::UserManager::getWorkStation()->setDescript(c.descript);
+        ASSERT_TRUE(chooseFirstShift()) << c.name;
+        EXPECT_EQ(current<orvalen::view::login::WorkStationView>() != nullptr, c.asks) << c.name;
+        EXPECT_EQ(current<orvalen::view::home::HomeView>() != nullptr, !c.asks) << c.name;
+        mainView()->popView(pexo::component::ViewClass::of<CashierSelectView>());
+        settle();
+        ASSERT_TRUE(current<CashierSelectView>()) << c.name;
+    }
+    // "取 消" goes back to the login screen, the session as the login left it.
+    tap(*current<CashierSelectView>()->cancelButton);
+    settle();
+    EXPECT_TRUE(current<orvalen::view::login::LoginView>());
+    EXPECT_EQ(orvalen::service::UserManager::getUserCode(), QStringLiteral("WAITER"));
+}
+
+TEST_F(LoginScreen, FormIsFilledFromTheLastLoginAndThePasswordNeverIs)
+{
+    const struct {
+        const char* name;
+        const char* storedUser;
+        bool passwordFocused;
+    } cases[] = {{"no user remembered: the user field", "", false}, {"user remembered: the password field", "WAITER", true}};
+    for (const auto& c : cases) {
+        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE, QStringLiteral("TLV01"));
+        EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::HOTEL_USERNAME, QString::fromLatin1(c.storedUser));
+        platform::store::EncryptedLocalStore::setText(EncryptedLocalStoreUtil::HOTEL_PASSWORD, QStringLiteral("waiter123"));
+        boot();
+        auto p = panel();
+        EXPECT_EQ(p->hotelCodeInput->text(), QStringLiteral("TLV01")) << c.name;
+        EXPECT_EQ(p->userNameInput->text(), QString::fromLatin1(c.storedUser)) << c.name;
+        EXPECT_EQ(p->passwordInput->text(), QString()) << c.name;
+        EXPECT_EQ(p->passwordInput->isFocus(), c.passwordFocused) << c.name;
+        EXPECT_EQ(p->userNameInput->isFocus(), !c.passwordFocused) << c.name;
+        stage().removeChild(talvero.get());
+        talvero.reset();
+        root.reset();
+        resetShell();
+    }
 }

@@ -157,3 +157,22 @@ TEST_F(SessionRecovery, NothingIsOfferedBeforeTheFirstLogin)
     EXPECT_TRUE(alertTexts().isEmpty());
     EXPECT_FALSE(mainView()->reconnectOffered());
 }
+
+TEST_F(SessionRecovery, ServerUnreachableOnReconnectSaysWhyAndKeepsTheScreen)
+{
+    ASSERT_TRUE(loginAsWaiter());
+    ASSERT_TRUE(chooseFirstShift());
+    auto before = mainView()->currentView();
+    Service::session_invalid = true;
+    server.reset();
+    callOutlets();
+    ASSERT_TRUE(alertShown(MainView::RECONNECT_TEXT));
+    pressAlertButton();
+    ASSERT_TRUE(pump([&] { return !alerts().empty(); }, 30000));
+    const QString text = alertTexts().first();
+    // Code, detail and string of the fault, each followed by a line feed.
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 3) << qPrintable(text);
+    EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
+    EXPECT_TRUE(Service::session_invalid);
+    EXPECT_EQ(mainView()->currentView(), before);
+}

@@ -8,6 +8,7 @@
 #include "event/AppEventDispatcher.h"
 
 #include "platform/core/Scheduler.h"
+#include "support/LoopbackHttpServer.h"
 
 using namespace apptest;
 using orvalen::event::AppEvent;
@@ -79,4 +80,34 @@ TEST_F(TalveroRoot, LongReasonKeepsItsStartInTheAlert)
     advanceFrames(2);
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_TRUE(alertTexts().first().startsWith(reason));
+}
+
+TEST_F(TalveroRoot, GarbageCollectionIsAskedEveryThirtySeconds)
+{
+    boot();
+    const int before = platform::runtime::ApplicationRuntime::gcRequests();
+    advance(orvalen::app::Talvero::GC_INTERVAL_MS * 3);
+    EXPECT_EQ(platform::runtime::ApplicationRuntime::gcRequests() - before, 3);
+}
+
+TEST_F(TalveroRoot, UpdateNoticeComesAboveTheLoginAndItsOkOpensTheDownloadPage)
+{
+    LoopbackHttpServer updates;
+    updates.route("/update/talvero/1.0.0/version.json", [](const auto&) {
+        return LoopbackHttpServer::Response::text(
+            200, R"({"appVersion":"1.1.0","profileVersion":"2024","descript":"修复若干问题","navigateURL":"http://dl.talvero.test/app"})");
+    });
+    orvalen::app::MySin::getInstance().updateHost = [&] { return updates.url(QString()); };
+    QList<QUrl> opened;
+    platform::runtime::ApplicationRuntime::setUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    boot();
+    ASSERT_TRUE(alertShown(QStringLiteral("当前版本:1.0.0\r\n更新版本:1.1.0\r\n修复若干问题")));
+    EXPECT_TRUE(current<orvalen::view::login::LoginView>()) << "the login screen came regardless";
+    EXPECT_EQ(alerts().front()->title(), QStringLiteral("版本更新"));
+    pressAlertButton();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://dl.talvero.test/app"))});
+    platform::runtime::ApplicationRuntime::setUrlOpener(nullptr);
 }

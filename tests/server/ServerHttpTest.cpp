@@ -139,6 +139,18 @@ TEST(ServerOptionsTest, CommandLine)
     ASSERT_TRUE(o);
     EXPECT_EQ(o->port, 9000);
     EXPECT_EQ(o->dataDirectory, QStringLiteral("/tmp/x"));
+    EXPECT_EQ(o->maxConnections, 768);
+    EXPECT_EQ(o->maxConnectionsPerAddress, 128);
+    EXPECT_EQ(o->sessionIdleMs, qint64(12) * 3600 * 1000);
+
+    o = ServerOptions::parse({QStringLiteral("cs"), QStringLiteral("--max-connections"), QStringLiteral("2000"),
+                              QStringLiteral("--max-connections-per-address"), QStringLiteral("500"), QStringLiteral("--session-idle-minutes"),
+                              QStringLiteral("30")},
+                             &msg, &code);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->maxConnections, 2000);
+    EXPECT_EQ(o->maxConnectionsPerAddress, 500);
+    EXPECT_EQ(o->sessionIdleMs, qint64(30) * 60 * 1000);
 
     EXPECT_FALSE(ServerOptions::parse({QStringLiteral("cs"), QStringLiteral("--help")}, &msg, &code));
     EXPECT_EQ(code, 0);
@@ -146,7 +158,10 @@ TEST(ServerOptionsTest, CommandLine)
     for (const QStringList& bad : {QStringList{QStringLiteral("cs"), QStringLiteral("--port"), QStringLiteral("70000")},
                                    QStringList{QStringLiteral("cs"), QStringLiteral("--address"), QStringLiteral("nowhere")},
                                    QStringList{QStringLiteral("cs"), QStringLiteral("--bogus")},
-                                   QStringList{QStringLiteral("cs"), QStringLiteral("extra")}}) {
+                                   QStringList{QStringLiteral("cs"), QStringLiteral("extra")},
+                                   QStringList{QStringLiteral("cs"), QStringLiteral("--max-connections"), QStringLiteral("0")},
+                                   QStringList{QStringLiteral("cs"), QStringLiteral("--max-connections-per-address"), QStringLiteral("many")},
+                                   QStringList{QStringLiteral("cs"), QStringLiteral("--session-idle-minutes"), QStringLiteral("-5")}}) {
         EXPECT_FALSE(ServerOptions::parse(bad, &msg, &code)) << bad.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(code, 2);
     }

@@ -12,6 +12,7 @@
 #include "ui/component/List.h"
 #include "ui/core/Application.h"
 #include "ui/event/UIEvent.h"
+#include "ui/manager/PopUpManager.h"
 #include "view/other/DialogPanel.h"
 
 #include "platform/events/MouseEvent.h"
@@ -30,6 +31,16 @@ DianCaiMorePriceChoose::DianCaiMorePriceChoose()
 }
 
 DianCaiMorePriceChoose::~DianCaiMorePriceChoose() = default;
+
+std::shared_ptr<DianCaiMorePriceChoose> DianCaiMorePriceChoose::openFor(std::shared_ptr<entity::PosPluAll> head)
+{
+    auto chooser = std::make_shared<DianCaiMorePriceChoose>();
+    pexo::manager::PopUpManager::addPopUp(chooser, nullptr, true, true);
+    chooser->setPluAll(std::move(head));
+    chooser->initData();
+    pexo::manager::PopUpManager::centerPopUp(chooser);
+    return chooser;
+}
 
 void DianCaiMorePriceChoose::setPluAll(std::shared_ptr<entity::PosPluAll> value)
 {

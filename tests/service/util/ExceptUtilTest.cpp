@@ -208,6 +208,35 @@ TEST_F(ExceptUtilTest, SessionInvalidNeedsSomebodyLoggedIn)
     EXPECT_TRUE(shown.isEmpty());
 }
 
+TEST_F(ExceptUtilTest, AFaultShownForACallerWithACallbackLeavesTheSessionAndDateFaultsAlone)
+{
+    logIn();
+    const struct {
+        const char* name;
+        QString code, detail;
+        QString shownText;  // empty: nothing shown
+    } rows[] = {
+        {"server fault", "Server.Processing", "台位已被占用", "台位已被占用 - Server.Processing"},
+        {"time-out", "Client.Error.RequestTimeout", "d",
+         "messageId:MSG-1 destination:posMasterFacade.savePosMaster  " + T("requestTimedOut.details") + " - Client.Error.RequestTimeout"},
+        {"session invalid", "Server.Processing", "SESSION_INVALID", ""},
+        {"duplicate session", "Server.Processing.DuplicateSessionDetected", "d", ""},
+        {"business date changed", "Server.Processing", "POS_BIZ_DATE_CHANGE", ""},
+    };
+    for (const auto& r : rows) {
+        shown.clear();
+        log.clear();
+        const FaultEvent fault = callFault(message(r.code, "s", r.detail), QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"));
+        ExceptUtil::showAsUnhandled(fault);
+        EXPECT_EQ(shown, r.shownText.isEmpty() ? QStringList() : QStringList{r.shownText}) << r.name;
+        // Marking the session or announcing the date again is the arrival's business, not this.
+        EXPECT_FALSE(log.contains("CLIENT_SESSION_INVALID")) << r.name;
+        EXPECT_TRUE(notices.empty()) << r.name;
+    }
+    ExceptUtil::showAsUnhandled(FaultEvent());
+    EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(ExceptUtilTest, StartRegistersOnce)
 {
     ExceptUtil::start();
