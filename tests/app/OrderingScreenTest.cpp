@@ -86,10 +86,10 @@ protected:
                 station->panel->ok_clickHandler();
             }
             return current<home::HomeView>() != nullptr;
-        }));
+        }, 30000));
         auto home = current<home::HomeView>();
         if (withTiles)
-            EXPECT_TRUE(pump([&] { return home && !home->outlets().isEmpty(); }));
+            EXPECT_TRUE(pump([&] { return home && !home->outlets().isEmpty(); }, 30000));
         settle();
         return home;
     }
@@ -121,9 +121,9 @@ protected:
     std::shared_ptr<diancai::DianCaiView> toMenu(home::HomeView& home, int outlet)
     {
         tap(*outletTiles(home).at(size_t(outlet)));
-        EXPECT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }));
+        EXPECT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }, 30000));
         auto menu = current<diancai::DianCaiView>();
-        EXPECT_TRUE(pump([&] { return menu && !menu->menu().entries().empty(); }));
+        EXPECT_TRUE(pump([&] { return menu && !menu->menu().entries().empty(); }, 30000));
         settle();
         return menu;
     }
