@@ -9,7 +9,7 @@
 //
 // Real time is measured; the screens' own timer pauses do not count (the fake clock only moves
 // to run frames while the replies come).
-#include "CateringServer.h"
+#include "LoopbackServer.h"
 
 #include "component/ButtonWithBlackBackground.h"
 #include "dto/UserDto.h"
@@ -64,23 +64,9 @@ namespace {
 
 constexpr int kLines = 20;
 
-struct Server {
-    QTemporaryDir dir;
-    std::unique_ptr<catering::CateringServer> server;
-    Server()
-    {
-        catering::CateringServer::Config config;
-        config.dataDirectory = dir.path();
-        config.hashCost = catering::PasswordHasher::Cost::Minimum;
-        config.drawPicturesAtStart = false;
-        server = std::make_unique<catering::CateringServer>(config);
-        server->listen(QHostAddress::LocalHost, 0);
-    }
-};
-
 // The client logged in and synchronised once; each run then orders on the same session.
 struct Client {
-    Server server;
+    benchapp::LoopbackServer server;
     TempStorage storage;
     platform::core::FakeClock clock;
     platform::runtime::HeadlessStage driver{1024, 768, false};
