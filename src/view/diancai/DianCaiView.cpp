@@ -26,11 +26,13 @@
 #include "theme/AssetsBitmapData.h"
 #include "ui/component/Group.h"
 #include "ui/component/Label.h"
+#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/event/DragEvent.h"
 #include "ui/event/UIEvent.h"
 #include "ui/manager/PopUpManager.h"
 #include "ui/util/ItemData.h"
+#include "view/canweitu/CanWeiTu2View.h"
 #include "view/login/RelistView.h"
 #include "view/other/VerifyView.h"
 
@@ -87,6 +89,16 @@ DianCaiView::DianCaiView()
     setName(QStringLiteral("dianCaiView"));
     setDoButtonVisible(false);
     openChangeOfUser = [] { login::RelistView::open(); };
+    openTableMap = [this] { showTableMap(); };
+}
+
+void DianCaiView::showTableMap()
+{
+    auto* navigator = dynamic_cast<pexo::component::ViewNavigator*>(parent());
+    if (!navigator)
+        return;
+    if (auto map = navigator->pushView<canweitu::CanWeiTu2View>())
+        map->initData();
 }
 
 DianCaiView::~DianCaiView() = default;
