@@ -26,7 +26,6 @@
 #include "view/home/HomeView.h"
 #include "view/other/AlertView.h"
 #include "view/other/FaultNotice.h"
-#include "view/other/OrderingHeader.h"
 
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
@@ -176,8 +175,8 @@ void CanWeiTuView::createHeader()
     _search->addEventListener(pexo::event::UIEvent::CHANGE, lifeToken(),
                               [this](platform::events::Event&) { showRows(searchRows(_rows, _search->text())); });
     addRawChild(_search);
-    _header = std::make_unique<other::OrderingHeader>(*this);
-    _header->refresh(localdb::LocalUser::pccodeDesc);
+    _header.create(*this);
+    _header.refresh(localdb::LocalUser::pccodeDesc);
 }
 
 void CanWeiTuView::createChildren()
@@ -213,12 +212,13 @@ void CanWeiTuView::updateDisplayList()
     titleDisplay->setTextAlign(QStringLiteral("left"));
     titleDisplay->setX(NARROW_BUTTON_WIDTH + 6);
     titleDisplay->setWidth(120);
+    _header.layOut(w - 12, TITLE_HEIGHT);
+    // Centred, unless the session labels reach that far: then just left of them.
     const double searchWidth = 220;
     _search->setWidth(searchWidth);
     _search->setHeight(30);
-    _search->setX((w - searchWidth) / 2);
+    _search->setX(std::min((w - searchWidth) / 2, _header.outlet->x() - 16 - searchWidth));
     _search->setY((TITLE_HEIGHT - 30) / 2);
-    _header->layOut(w, TITLE_HEIGHT);
     const double gridWidth = COLUMNS * renderer::ItemRendererForTable::TILE_WIDTH + (COLUMNS - 1) * TILE_GAP;
     _list->setX(std::max(0.0, (contentWidth() - gridWidth) / 2));
     _list->setY(0);
@@ -233,7 +233,7 @@ void CanWeiTuView::initData()
     _accnt.clear();
     _tableNo.clear();
     _currentPcode = localdb::LocalUser::pccode.isEmpty() ? QStringLiteral("all") : localdb::LocalUser::pccode;
-    _header->refresh(localdb::LocalUser::pccodeDesc);
+    _header.refresh(localdb::LocalUser::pccodeDesc);
     getTheData(QStringLiteral(""), QStringLiteral("all"), _currentPcode);
 }
 

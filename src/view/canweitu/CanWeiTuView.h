@@ -23,6 +23,7 @@
 #include "component/CusView.h"
 #include "entity/PosOrder.h"
 #include "service/Service.h"
+#include "view/diancai/SessionHeaderLabels.h"
 
 #include "platform/core/Value.h"
 
@@ -33,7 +34,7 @@
 namespace pexo::component { class List; }
 namespace orvalen::component { class TextInputWithSearchIcon; }
 namespace orvalen::entity { class PosMaster; }
-namespace orvalen::view::other { class AlertView; class OrderingHeader; }
+namespace orvalen::view::other { class AlertView; }
 
 namespace orvalen::view::canweitu {
 
@@ -99,7 +100,7 @@ public:
     const QList<platform::core::Value>& shownRows() const { return _shown; }
     const std::shared_ptr<pexo::component::List>& list() const { return _list; }
     const std::shared_ptr<component::TextInputWithSearchIcon>& searchInput() const { return _search; }
-    const std::unique_ptr<other::OrderingHeader>& header() const { return _header; }
+    const diancai::SessionHeaderLabels& header() const { return _header; }
     // Whether a tap would act now.
     bool idle() const { return _phase == Phase::Idle; }
 
@@ -145,7 +146,7 @@ private:
     QList<platform::core::Value> _shown;
     std::shared_ptr<pexo::component::List> _list;
     std::shared_ptr<component::TextInputWithSearchIcon> _search;
-    std::unique_ptr<other::OrderingHeader> _header;
+    diancai::SessionHeaderLabels _header;
     std::shared_ptr<KaiTaiView> _opening;
     std::shared_ptr<other::AlertView> _question;
 };

@@ -27,7 +27,6 @@
 #include "view/diancai/ShoppingCart.h"
 #include "view/home/HomeView.h"
 #include "view/other/AlertView.h"
-#include "view/other/OrderingHeader.h"
 
 #include "ServerDatabase.h"
 
@@ -268,10 +267,11 @@ TEST_F(CanWeiTuViewTest, TheMapShowsTheOutletsTablesAndTheSearchNarrowsThem)
     ASSERT_TRUE(reserved && occupied && tile(map, "A01"));
     EXPECT_EQ(ItemRendererForTable::stateOf(reserved->data()), orvalen::entity::PosTableMap::TableState::Reserved);
     EXPECT_EQ(occupied->codeDisplay()->text(), "A03/1 (4)");
-    EXPECT_EQ(map->header()->outlet->text(), "中餐厅");
-    EXPECT_EQ(map->header()->user->text(), "WAITER");
-    EXPECT_EQ(map->header()->date->text(), orvalen::view::other::OrderingHeader::dateText());
-    EXPECT_FALSE(map->header()->date->text().isEmpty());
+    EXPECT_EQ(map->header().outlet->text(), "中餐厅");
+    EXPECT_EQ(map->header().user->text(), "WAITER");
+    EXPECT_EQ(map->header().date->text(), UserManager::bizDate()->toString("yyyy/MM/dd"));
+    // The search box keeps clear of the session labels.
+    EXPECT_LE(map->searchInput()->x() + map->searchInput()->width(), map->header().outlet->x());
     const QImage shot = screenshot();
     // Free, reserved and occupied tiles: the free and occupied pictures differ in the middle.
     const QPoint freeMid = stagePoint(*tile(map, "A01"), 95, 50);
