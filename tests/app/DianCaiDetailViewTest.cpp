@@ -399,7 +399,9 @@ TEST_F(DianCaiDetailViewTest, ChecksBeforeAReturn)
 
 TEST_F(DianCaiDetailViewTest, EachEntryStartsAfreshAndAnAbsentBillIsNotFound)
 {
+    EXPECT_THROW(DianCaiDetailView::getInstance(), std::runtime_error) << "not made yet";
     auto view = open();
+    EXPECT_EQ(DianCaiDetailView::getInstance(), view);
     ASSERT_EQ(view->lines().size(), 5u);
     // Another table without a bill: nothing of A01 stays, and the user is told.
     auto again = open(QStringLiteral("A02"), QStringLiteral("NOSUCHBILL"));
