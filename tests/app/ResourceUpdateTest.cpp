@@ -295,6 +295,17 @@ TEST_F(ResourceUpdate, SkippedPackageEntriesAreCountedInTheDiagnosticLog)
         << app::PexoLog::records().join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(ResourceUpdate, PackageWithOrWithoutItsTopFolderFillsTheSamePlaces)
+{
+    for (const QByteArray& top : {QByteArray(), QByteArray("assets/")}) {
+        SCOPED_TRACE(top.constData());
+        ASSERT_TRUE(AssetsUtil::getInstance().unpack(
+            buildZip({{top + "app/loginlogo.png", "logo " + top}, {top + "middlePic/1201.JPG", "thumb"}, {top + "1201.JPG", "full"}})));
+        EXPECT_EQ(pictures(), (QStringList{QStringLiteral("1201.JPG"), QStringLiteral("app/loginlogo.png"), QStringLiteral("middlePic/1201.JPG")}));
+        EXPECT_EQ(read(QStringLiteral("app/loginlogo.png")), "logo " + top);
+    }
+}
+
 TEST_F(ResourceUpdate, BrokenArchiveLeavesThePictures)
 {
     const QByteArray good = buildZip({{"1201.JPG", "pkg full 1201"}, {"1402.JPG", QByteArray(4000, 'p')}});

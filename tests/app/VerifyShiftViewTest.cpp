@@ -4,6 +4,7 @@
 // the waiter's session working, the input checks, one answer however often "确定" is pressed,
 // and how the dialog looks.
 #include "BillScreenFixture.h"
+#include "ShownAlerts.h"
 #ifdef TALVERO_WITH_CATERING_SERVER
 
 #include "view/login/ItemRendererForCashier.h"
@@ -11,7 +12,6 @@
 #include "view/other/VerifyShiftView.h"
 
 #include "app/AppDataManager.h"
-#include "component/AlertWithIcon.h"
 #include "component/TextInputWithIcon.h"
 #include "event/EventForApp.h"
 #include "localdb/LocalUser.h"
@@ -77,14 +77,7 @@ protected:
     {
         tap(*screentest::findByName(&view, QStringLiteral("okButton")));
     }
-    QStringList alertTexts()
-    {
-        QStringList out;
-        for (const auto& a : screentest::findAll<orvalen::component::AlertWithIcon>(&stage()))
-            if (screentest::isShowing(*a))
-                out << a->text().value_or(QString());
-        return out;
-    }
+    QStringList alertTexts() { return apptest::shownAlertTexts(&stage()); }
     void closeAlerts()
     {
         for (const auto& a : screentest::findAll<orvalen::component::AlertWithIcon>(&stage()))
