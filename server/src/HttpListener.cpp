@@ -140,8 +140,15 @@ void HttpListener::accept()
         QTcpSocket* socket = _server->nextPendingConnection();
         const QString key = socket->peerAddress().toString();
         if (_connections.size() >= _limits.maxConnections || _perAddress.value(key) >= _limits.maxConnectionsPerAddress) {
-            qCWarning(lcHttp) << "connection from" << key << "refused:" << _connections.size() << "open," << _perAddress.value(key)
-                              << "from that address";
+            // One line a second at most: a flood of connections must not become a flood of log.
+            ++_refusedSinceLog;
+            const qint64 now = Clock::monotonic();
+            if (now - _lastRefusalLogMs >= 1000) {
+                qCWarning(lcHttp) << "connection from" << key << "refused:" << _connections.size() << "open," << _perAddress.value(key)
+                                  << "from that address;" << _refusedSinceLog << "refused since the last report";
+                _lastRefusalLogMs = now;
+                _refusedSinceLog = 0;
+            }
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();

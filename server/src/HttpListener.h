@@ -25,6 +25,7 @@
 #include <QString>
 #include <QUrlQuery>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,8 @@ private:
     QList<HttpConnection*> _connections;  // children of this listener
     QHash<QString, int> _perAddress;
     quint64 _sweepTask = 0;
+    qint64 _lastRefusalLogMs = std::numeric_limits<qint64>::min() / 2;
+    int _refusedSinceLog = 0;
     // Requests read in full and not yet served, one at most per connection, in arrival order.
     // They are served one per turn of the event loop, small ones first (see serveNext): a ping
     // does not wait behind every large call that arrived with it, and what arrives meanwhile

@@ -26,6 +26,7 @@
 #include "util/LoadConfig.h"
 #include "util/RpcClassAliasUtil.h"
 
+#include "ui/component/ViewNavigator.h"
 #include "ui/manager/PopUpManager.h"
 
 #include "platform/core/Decimal.h"
@@ -101,6 +102,17 @@ protected:
     {
         settle([] { return orvalen::service::Service::num() == 0; });
         advanceFrames(3);
+    }
+
+    // A view navigator over the whole stage, on a dark fill like the application's background.
+    std::shared_ptr<pexo::component::ViewNavigator> makeNavigator()
+    {
+        auto navigator = std::make_shared<pexo::component::ViewNavigator>();
+        navigator->setWidth(stage().stageWidth());
+        navigator->setHeight(stage().stageHeight());
+        addBackdrop(0x3A3A40);
+        root->addChild(navigator);
+        return navigator;
     }
 
     // The texts of the warning cards on screen, closing them.

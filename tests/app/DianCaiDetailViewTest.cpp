@@ -111,11 +111,7 @@ protected:
                                            cartLine("4", "1502", "白米饭", "3", "0.25")}));
         ASSERT_NO_FATAL_FAILURE(sendHeld(accnt, QStringLiteral("A01")));
         ASSERT_NO_FATAL_FAILURE(holdLines(accnt, QStringLiteral("A01"), {cartLine("5", "1201", "宫保鸡丁", "58", "1", "10000100000000000")}));
-        navigator = std::make_shared<pexo::component::ViewNavigator>();
-        navigator->setWidth(1024);
-        navigator->setHeight(768);
-        addBackdrop(0x3A3A40);
-        root->addChild(navigator);
+        navigator = makeNavigator();
     }
     void TearDown() override
     {

@@ -4,8 +4,12 @@
 // before leaving, and the cart question when another outlet is chosen.
 #include "ShellScreenFixture.h"
 
+#include "FaultInjector.h"
+
 #include "app/AppUpdateManager.h"
 #include "app/AppUpdateManager2.h"
+#include "app/BusyMask.h"
+#include "component/LoadingView.h"
 #include "util/IntSocketUtil.h"
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/CartLineIds.h"
@@ -56,10 +60,15 @@ protected:
     {
         diancai::ShoppingCart::resetForTests();
         diancai::FoodPreviewView::resetForTests();
+        orvalen::app::AppUpdateManager::resetForTests();
+        orvalen::app::AppUpdateManager2::resetForTests();
+        orvalen::app::BusyMask::close();
+        orvalen::component::LoadingView::resetForTests();
         ShellScreen::TearDown();
     }
-    // Logs in as the demo waiter, takes the first shift and reaches the outlet tiles.
-    std::shared_ptr<home::HomeView> toOutletChoice()
+    // Logs in as the demo waiter, takes the first shift and reaches the outlet choice, with
+    // its tiles unless told not to wait for them.
+    std::shared_ptr<home::HomeView> toOutletChoice(bool withTiles = true)
     {
         boot();
         fill(QStringLiteral("TLV01"), QStringLiteral("WAITER"), QStringLiteral("waiter123"));
@@ -79,7 +88,8 @@ protected:
             return current<home::HomeView>() != nullptr;
         }));
         auto home = current<home::HomeView>();
-        EXPECT_TRUE(pump([&] { return home && !home->outlets().isEmpty(); }));
+        if (withTiles)
+            EXPECT_TRUE(pump([&] { return home && !home->outlets().isEmpty(); }));
         settle();
         return home;
     }
@@ -411,6 +421,32 @@ TEST_F(OrderingScreen, OutletChangesOnlyWithAnAnswerToTheCartQuestion)
     }
     ASSERT_GE(opened.size(), 2);
     EXPECT_EQ(opened[0], "10@0.1") << "the tapped outlet's service rate";
+}
+
+TEST_F(OrderingScreen, AFailedOutletRequestIsMadeAgainAtTheNextVisit)
+{
+    catering::Injection fault;
+    fault.destination = QStringLiteral("posTableFacade");
+    fault.operation = QStringLiteral("getPosPccode");
+    server->server().faults().arm(fault);
+    auto home = toOutletChoice(false);
+    ASSERT_TRUE(home);
+    advance(1000);
+    for (int i = 0; i < 50; ++i)
+        advanceFrames(1);
+    ASSERT_TRUE(pump([&] { return alertTexts().join('|').contains(QStringLiteral("测试注入的错误")); }))
+        << "the central error display shows the fault";
+    closeAllAlerts();
+    EXPECT_TRUE(home->outlets().isEmpty()) << "the failed request left no outlets";
+
+    // The next visit: the screen comes on the stage again and asks once more.
+    auto* holder = home->parent();
+    ASSERT_TRUE(holder);
+    holder->removeChild(home.get());
+    holder->addChild(home);
+    ASSERT_TRUE(pump([&] { return !home->outlets().isEmpty(); }));
+    settle();
+    EXPECT_GE(outletTiles(*home).size(), 2u);
 }
 
 } // namespace

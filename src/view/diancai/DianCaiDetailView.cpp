@@ -13,6 +13,7 @@
 #include "service/UserManager.h"
 #include "theme/AssetsBitmapData.h"
 #include "util/LoadConfig.h"
+#include "view/canweitu/CanWeiTu2View.h"
 #include "view/other/AuthCheckUnifiedUtil.h"
 
 #include "ui/component/Label.h"
@@ -434,7 +435,9 @@ void DianCaiDetailView::openReturn(const std::shared_ptr<entity::PosDetail>& lin
 
 void DianCaiDetailView::goBack()
 {
-    popView();
+    // The map shows the tables as they are now, with none selected.
+    if (auto map = std::dynamic_pointer_cast<canweitu::CanWeiTu2View>(popView()))
+        map->initData();
 }
 
 void DianCaiDetailView::backButton_clickHandler(platform::events::Event&) { goBack(); }

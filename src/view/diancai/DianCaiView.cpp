@@ -27,11 +27,13 @@
 #include "theme/AssetsBitmapData.h"
 #include "ui/component/Group.h"
 #include "ui/component/Label.h"
+#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/event/DragEvent.h"
 #include "ui/event/UIEvent.h"
 #include "ui/manager/PopUpManager.h"
 #include "ui/util/ItemData.h"
+#include "view/canweitu/CanWeiTu2View.h"
 #include "view/login/RelistView.h"
 #include "view/other/VerifyView.h"
 
@@ -89,6 +91,16 @@ DianCaiView::DianCaiView()
     setDoButtonVisible(false);
     openChangeOfUser = [] { login::RelistView::open(); };
     openCart = [] { WodeDianCaiView::open(); };
+    openTableMap = [this] { showTableMap(); };
+}
+
+void DianCaiView::showTableMap()
+{
+    auto* navigator = dynamic_cast<pexo::component::ViewNavigator*>(parent());
+    if (!navigator)
+        return;
+    if (auto map = navigator->pushView<canweitu::CanWeiTu2View>())
+        map->initData();
 }
 
 DianCaiView::~DianCaiView() = default;
