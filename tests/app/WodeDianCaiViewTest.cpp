@@ -10,6 +10,8 @@
 #include "renderer/ItemRendererForWodeDianCai.h"
 #include "renderer/ItemRendererForWodeDianCaiHeader.h"
 #include "view/diancai/CartEditor.h"
+#include "view/diancai/DianCaiView.h"
+#include "view/diancai/FoodPreviewView.h"
 #include "view/diancai/ShoppingCart.h"
 #include "view/diancai/WodeDianCaiView.h"
 #include "view/other/AlertView.h"
@@ -104,6 +106,7 @@ protected:
         PopUpManager::removeAllPopUp();
         nav.reset();
         orvalen::view::other::NoteView::resetForTests();
+        FoodPreviewView::resetForTests();
         orvalen::view::other::RemarkView::resetForTests();
         ShoppingCart::resetForTests();
         orvalen::app::AppDataManager::resetForTests();
@@ -496,6 +499,23 @@ TEST_F(WodeDianCaiViewTest, HoldAndSendAskForTheShiftOnceAndLeaveTheCartAsItIs)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(popUp<orvalen::view::other::VerifyShiftView>());
     EXPECT_EQ(cart().size(), 5);
+}
+
+TEST_F(WodeDianCaiViewTest, BackLeadsToTheMenuWithItsBadgeAndUserLabelUpToDate)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    auto menu = nav->pushView<DianCaiView>();
+    advanceFrames(3);
+    ShoppingCart::getInstance()->setNum(Decimal(0));
+    auto view = show();
+    view->comebackButtion(QStringLiteral("MANAGER"));
+    tap(*view->backButton());
+    advance(400);
+    advanceFrames(3);
+    EXPECT_EQ(nav->currentView(), menu);
+    EXPECT_EQ(menu->userLabel()->text(), QStringLiteral("MANAGER"));
+    EXPECT_EQ(ShoppingCart::getInstance()->num(), CartAmounts::cartTotals().count);
+    EXPECT_EQ(ShoppingCart::getInstance()->price(), CartAmounts::cartTotals().total);
 }
 
 } // namespace

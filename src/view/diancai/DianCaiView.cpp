@@ -5,6 +5,7 @@
 #include "FoodPreviewView.h"
 #include "ShoppingCart.h"
 #include "SoldOutMarks.h"
+#include "WodeDianCaiView.h"
 
 #include "app/AppDataManager.h"
 #include "app/PexoLog.h"
@@ -89,6 +90,7 @@ DianCaiView::DianCaiView()
     setName(QStringLiteral("dianCaiView"));
     setDoButtonVisible(false);
     openChangeOfUser = [] { login::RelistView::open(); };
+    openCart = [] { WodeDianCaiView::open(); };
     openTableMap = [this] { showTableMap(); };
 }
 

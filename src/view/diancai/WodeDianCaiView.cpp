@@ -3,10 +3,14 @@
 #include "CartAmounts.h"
 #include "CartChange.h"
 #include "CartEditor.h"
+#include "DianCaiView.h"
+#include "FoodPreviewView.h"
 #include "QuantityInput.h"
 #include "ShoppingCart.h"
 
 #include "app/AppDataManager.h"
+#include "app/AppViewMananger.h"
+#include "app/MainView.h"
 #include "app/ShellAlerts.h"
 #include "renderer/ItemRendererForWodeDianCai.h"
 #include "renderer/ItemRendererForWodeDianCaiHeader.h"
@@ -102,6 +106,17 @@ std::shared_ptr<WodeDianCaiView> WodeDianCaiView::getInstance()
     if (!one)
         throw std::runtime_error(NOT_ADDED.toStdString());
     return one;
+}
+
+std::shared_ptr<WodeDianCaiView> WodeDianCaiView::open()
+{
+    auto* main = app::AppViewMananger::mainView.get();
+    if (!main)
+        return nullptr;
+    auto view = main->pushView<WodeDianCaiView>();
+    if (view)
+        view->initPage();
+    return view;
 }
 
 void WodeDianCaiView::createHeader()
@@ -479,11 +494,15 @@ void WodeDianCaiView::verify(const QString& flag)
     dialog->initData();
 }
 
-void WodeDianCaiView::backButton_clickHandler(Event& event)
+void WodeDianCaiView::backButton_clickHandler(Event&)
 {
-    CusView::backButton_clickHandler(event);
-    if (backToMenu)
-        backToMenu(_user ? _user->text() : QString());
+    // Back on the menu, its badge, tiles, user label and preview follow what was changed here.
+    auto menu = std::dynamic_pointer_cast<DianCaiView>(popView());
+    if (!menu)
+        return;
+    menu->refrshPage();
+    menu->comebackButtion(_user ? _user->text() : QString());
+    FoodPreviewView::getInstance()->reSetNumber();
 }
 
 } // namespace orvalen::view::diancai

@@ -47,6 +47,8 @@ public:
     static std::shared_ptr<WodeDianCaiView> getInstance();
     // The same, or none.
     static std::shared_ptr<WodeDianCaiView> instance();
+    // What the menu's cart badge does: the screen pushed on the main view and brought up to date.
+    static std::shared_ptr<WodeDianCaiView> open();
 
     // Header texts, a fresh copy of the cart's lines, totals. With `saveListPosition` the list
     // scrolls back to where it was.
@@ -67,9 +69,6 @@ public:
     // Where the screen hands over what it does not show itself; unset ones do nothing.
     // The table map, with its mode (HOLD or SEND) and the shift chosen in the check.
     std::function<void(const QString& flag, const QString& shift)> openTableMap;
-    // After going back to the menu: the menu brings its badge and tiles up to date and takes
-    // this screen's user label.
-    std::function<void(const QString& userLabel)> backToMenu;
 
     const std::shared_ptr<pexo::component::List>& cartList() const { return _list; }
     const std::shared_ptr<renderer::ItemRendererForWodeDianCaiHeader>& columnHeader() const { return _columns; }
