@@ -5,6 +5,7 @@
 #include "app/BillScreenFixture.h"
 
 #include "view/canweitu/CanWeiTu2View.h"
+#include "view/canweitu/CanWeiTuView.h"
 #include "view/canweitu/ChoosePccodeView.h"
 #include "view/diancai/DianCaiDetailView.h"
 #include "view/diancai/DianCaiView.h"
@@ -50,7 +51,7 @@ TEST(TableMapSearch, CodeOrNameInAnyCase)
     };
     for (const Case& c : cases) {
         QStringList got;
-        for (const Value& r : CanWeiTu2View::searchRows(rows, QString::fromUtf8(c.text)))
+        for (const Value& r : orvalen::view::canweitu::CanWeiTuView::searchRows(rows, QString::fromUtf8(c.text)))
             got << ItemData::propertyText(r, QStringLiteral("code"));
         EXPECT_EQ(got, c.codes) << c.text;
     }
