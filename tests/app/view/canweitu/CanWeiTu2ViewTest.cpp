@@ -153,6 +153,17 @@ TEST_F(CanWeiTu2ViewTest, QuickSearchNarrowsTheTilesAndAnEmptyTextShowsAllAgain)
     EXPECT_EQ(shownCodes(*map).size(), 30);
 }
 
+TEST_F(CanWeiTu2ViewTest, PullingTheTilesDownLoadsThemAgain)
+{
+    auto map = open();
+    const int before = mapQueries.size();
+    const QRectF list = screentest::stageBounds(*map->tableList());
+    dragFrom(QPointF(list.center().x(), list.top() + 20), 0, 600, 10);
+    settle([&] { return mapQueries.size() > before; }, 5000);
+    EXPECT_EQ(mapQueries.size(), before + 1);
+    EXPECT_EQ(navigator->currentView(), map) << "a drag is never a tap on a table";
+}
+
 TEST_F(CanWeiTu2ViewTest, FreeTablesDoNothingAndAReservationBecomesABill)
 {
     auto map = open();
