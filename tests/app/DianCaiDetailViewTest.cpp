@@ -323,6 +323,12 @@ TEST_F(DianCaiDetailViewTest, AWaiterReturnsPartOfALineUnderAManagersAuthorisati
     ASSERT_TRUE(dialog) << warnings().join('|').toStdString();
     dialog->reasonList()->setSelectedIndex(2);
     dialog->quantityInput()->setText(QStringLiteral("0.5"));
+    advanceFrames(3);
+    // The dialog over the ordered dishes, the list still behind it.
+    const QImage shot = screenshot();
+    const QRectF box = screentest::stageBounds(*dialog);
+    EXPECT_NEAR(box.center().x(), 512, 2);
+    EXPECT_NE(shot.pixel(int(box.center().x()), int(box.top()) + 20), shot.pixel(int(box.center().x()), int(box.top()) - 20));
     tap(*screentest::findByName(dialog.get(), QStringLiteral("okButton")));
     settleCalls();
     EXPECT_TRUE(warnings().isEmpty());

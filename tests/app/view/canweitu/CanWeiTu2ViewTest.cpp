@@ -221,7 +221,12 @@ TEST_F(CanWeiTu2ViewTest, ChoosingAnOutletShowsItsTables)
     ASSERT_EQ(chooser->outlets().size(), 3);
     EXPECT_FALSE(screentest::isShowing(*chooser->cancelButton())) << "outlets to choose: no way out but choosing";
     advanceFrames(2);
-    screenshot(QStringLiteral("CanWeiTu2ViewTest_OutletChooser"));
+    const QImage shot = screenshot();
+    // The chooser lies over the tiles: its panel is near white where a green tile lies behind.
+    for (const QPoint p : {stagePoint(*chooser, chooser->width() / 2, 20), stagePoint(*chooser, 20, chooser->height() / 2)}) {
+        const QRgb c = shot.pixel(p);
+        EXPECT_TRUE(qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) > 230) << p.x() << "," << p.y();
+    }
     const auto tilesOfChooser = screentest::findAll<orvalen::renderer::ItemRendererForRoom>(chooser->outletList().get());
     QStringList names;
     for (const auto& t : tilesOfChooser)
