@@ -2,7 +2,7 @@
 // totals to the cent, sending and deleting held lines with the bill recomputed, the return of
 // a dish under the user's rights, the checks before a return, a fresh screen at each entry,
 // the second back end and a refused call of an invalid session; and how a line is written.
-#include "BillScreenFixture.h"
+#include "app/BillScreenFixture.h"
 
 #include "renderer/ItemRendererForDianCaiDetail.h"
 #include "view/diancai/DetailDelView.h"
@@ -264,7 +264,7 @@ TEST_F(DianCaiDetailViewTest, FaultsOfSendingDeletingAndRecomputingAreToldAndLea
             select(*view, int(shownBefore) - 1);
         catering::Injection in;
         in.operation = QString::fromLatin1(c.failing);
-        fx.server().faults().arm(in);
+        server->server().faults().arm(in);
         press(c.deleteLine ? view->deleteButton() : view->sendButton());
         EXPECT_EQ(warnings(), QStringList({QString::fromUtf8(c.warning)}));
         EXPECT_EQ(bill(accnt, table)->list1()->size(), sentBefore + (c.sent ? 1 : 0));
@@ -351,8 +351,8 @@ TEST_F(DianCaiDetailViewTest, AWineNeedsItsOwnRight)
 
 TEST_F(DianCaiDetailViewTest, AManagerReturnsPartOfALineAndTheBillIsRecomputed)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
-    ASSERT_NO_FATAL_FAILURE(syncCodeTables());
+    ASSERT_TRUE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
+    ASSERT_TRUE(synchronise());
     auto view = open();
     select(*view, 0);
     press(view->returnButton());
@@ -373,8 +373,8 @@ TEST_F(DianCaiDetailViewTest, AManagerReturnsPartOfALineAndTheBillIsRecomputed)
 
 TEST_F(DianCaiDetailViewTest, ChecksBeforeAReturn)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
-    ASSERT_NO_FATAL_FAILURE(syncCodeTables());
+    ASSERT_TRUE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
+    ASSERT_TRUE(synchronise());
     // A set menu's main dish on the bill, and a line returned whole.
     ASSERT_NO_FATAL_FAILURE(sendHeld(accnt, QStringLiteral("A01")));
     auto whole = bill(accnt, QStringLiteral("A01"));

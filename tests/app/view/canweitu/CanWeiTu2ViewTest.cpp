@@ -84,7 +84,7 @@ protected:
         map->initData();
         settleCalls();
         // The map's own load of its first building, so that later counts start from here.
-        settle([&] { return mapQueries.size() >= 2; });
+        serve([&] { return mapQueries.size() >= 2; });
         settleCalls();
         return map;
     }
@@ -159,7 +159,7 @@ TEST_F(CanWeiTu2ViewTest, PullingTheTilesDownLoadsThemAgain)
     const int before = mapQueries.size();
     const QRectF list = screentest::stageBounds(*map->tableList());
     dragFrom(QPointF(list.center().x(), list.top() + 20), 0, 600, 10);
-    settle([&] { return mapQueries.size() > before; }, 5000);
+    serve([&] { return mapQueries.size() > before; }, 5000);
     EXPECT_EQ(mapQueries.size(), before + 1);
     EXPECT_EQ(navigator->currentView(), map) << "a drag is never a tap on a table";
 }
@@ -186,7 +186,7 @@ TEST_F(CanWeiTu2ViewTest, AFailedReservationSaysWhyAndLeavesTheTiles)
     catering::Injection in;
     in.operation = QStringLiteral("updateResNewMaster");
     in.faultString = QStringLiteral("预订已被取消");
-    fx.server().faults().arm(in);
+    server->server().faults().arm(in);
     tapTable(*map, QStringLiteral("A05"));
     EXPECT_EQ(warnings(), QStringList({"预订已被取消"}));
     EXPECT_EQ(text(tables()["A05"], "sta"), "1");
@@ -260,7 +260,7 @@ TEST_F(CanWeiTu2ViewTest, AnOutletChooserWithNothingToOfferCanBeLeft)
     catering::Injection in;
     in.operation = QStringLiteral("getPosPccode");
     in.faultString = QStringLiteral("营业点查询失败");
-    fx.server().faults().arm(in);
+    server->server().faults().arm(in);
     auto map = open();
     map->openOutletChooser();
     settleCalls();
