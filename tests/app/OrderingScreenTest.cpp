@@ -59,13 +59,16 @@ protected:
         if (rows.empty())
             return nullptr;
         tap(*rows[0]);
-        EXPECT_TRUE(pump([&] {
-            if (auto station = current<login::WorkStationView>()) {
-                station->panel->descriptInput->setText(QStringLiteral("吧台点菜机"));
-                station->panel->ok_clickHandler();
-            }
-            return current<home::HomeView>() != nullptr;
-        }));
+        // The terminal's description is asked for once, on a first visit: filled and sent
+        // once, as a waiter would, and the outlets come after its answer.
+        EXPECT_TRUE(pump([&] { return current<login::WorkStationView>() || current<home::HomeView>(); }));
+        if (auto station = current<login::WorkStationView>()) {
+            settle();
+            station->panel->descriptInput->setText(QStringLiteral("吧台点菜机"));
+            advanceFrames(1);
+            tap(*station->panel->okButton);
+        }
+        EXPECT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }));
         auto home = current<home::HomeView>();
         EXPECT_TRUE(pump([&] { return home && !home->outlets().isEmpty(); }));
         settle();
