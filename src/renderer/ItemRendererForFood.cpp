@@ -1,5 +1,7 @@
 #include "ItemRendererForFood.h"
 
+#include "DishThumbnailCache.h"
+
 #include "view/diancai/CartAmounts.h"
 #include "view/diancai/CartChange.h"
 #include "view/diancai/CartEditor.h"
@@ -156,13 +158,12 @@ void ItemRendererForFood::commitProperties()
     if (!d) {
         _name->setText(QString());
         _price->setHtmlText(QString());
-        _picture->setSource(pexo::component::ImageSource());
+        _picture->setBitmapdata(nullptr);
         return;
     }
-    if (auto url = pictureOf(*d))
-        _picture->setSource(*url);
-    else
-        _picture->setBitmapdata(theme::AssetsBitmapData::foodNoneIcon);
+    const auto url = pictureOf(*d);
+    const auto thumbnail = url ? DishThumbnailCache::get(*url) : nullptr;
+    _picture->setBitmapdata(thumbnail ? thumbnail : theme::AssetsBitmapData::foodNoneIcon);
     const auto inCart = Decimal::parse(d->itemNum().value_or(QString()));
     _stepper->setValue(inCart && !inCart->isZero() ? inCart->toString().toDouble() : 0);
     const QString name = pexo::util::ItemData::labelText(data(), labelField());
@@ -243,11 +244,7 @@ void ItemRendererForFood::openVariants()
     const auto d = dish();
     if (!d)
         return;
-    auto chooser = std::make_shared<view::diancai::DianCaiMorePriceChoose>();
-    pexo::manager::PopUpManager::addPopUp(chooser, nullptr, true, true);
-    chooser->setPluAll(d);
-    chooser->initData();
-    pexo::manager::PopUpManager::centerPopUp(chooser);
+    view::diancai::DianCaiMorePriceChoose::openFor(d);
 }
 
 } // namespace orvalen::renderer

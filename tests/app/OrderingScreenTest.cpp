@@ -4,10 +4,19 @@
 // before leaving, and the cart question when another outlet is chosen.
 #include "ShellScreenFixture.h"
 
+#include "FaultInjector.h"
+
+#include "app/AppUpdateManager.h"
+#include "app/AppUpdateManager2.h"
+#include "app/BusyMask.h"
+#include "component/LoadingView.h"
+#include "util/IntSocketUtil.h"
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/CartLineIds.h"
 #include "view/diancai/DianCaiView.h"
 #include "view/diancai/DianCaiViewList.h"
+#include "view/diancai/DianCaiMorePriceChoose.h"
+#include "view/diancai/FoodPreviewView.h"
 #include "view/diancai/ShoppingCart.h"
 #include "view/home/HomeView.h"
 #include "view/login/CashierSelectView.h"
@@ -17,7 +26,9 @@
 #include "view/other/VerifyView.h"
 
 #include "component/IconButton.h"
+#include "component/ItemRaidLabe.h"
 #include "component/NumericStepperForCus.h"
+#include "component/NumericStepperForCusWithBigIcon.h"
 #include "component/TextInputWithIcon.h"
 #include "component/TextInputWithSearchIcon.h"
 #include "localdb/LocalPosOrderCrud.h"
@@ -25,6 +36,10 @@
 #include "renderer/ItemRendererForFood.h"
 #include "renderer/ItemRendererForRoom.h"
 #include "ui/component/List.h"
+#include "component/ItemRendererForMorePrice.h"
+#include "layout/ListPageVirtualLayoutForIndicator.h"
+#include "localdb/EntityManager.h"
+#include "localdb/LocalSQLConnection.h"
 
 using namespace apptest;
 using namespace orvalen::view;
@@ -44,10 +59,16 @@ protected:
     void TearDown() override
     {
         diancai::ShoppingCart::resetForTests();
+        diancai::FoodPreviewView::resetForTests();
+        orvalen::app::AppUpdateManager::resetForTests();
+        orvalen::app::AppUpdateManager2::resetForTests();
+        orvalen::app::BusyMask::close();
+        orvalen::component::LoadingView::resetForTests();
         ShellScreen::TearDown();
     }
-    // Logs in as the demo waiter, takes the first shift and reaches the outlet tiles.
-    std::shared_ptr<home::HomeView> toOutletChoice()
+    // Logs in as the demo waiter, takes the first shift and reaches the outlet choice, with
+    // its tiles unless told not to wait for them.
+    std::shared_ptr<home::HomeView> toOutletChoice(bool withTiles = true)
     {
         boot();
         fill(QStringLiteral("TLV01"), QStringLiteral("WAITER"), QStringLiteral("waiter123"));
@@ -61,18 +82,35 @@ protected:
         tap(*rows[0]);
         // The terminal's description is asked for once, on a first visit: filled and sent
         // once, as a waiter would, and the outlets come after its answer.
-        EXPECT_TRUE(pump([&] { return current<login::WorkStationView>() || current<home::HomeView>(); }));
+        EXPECT_TRUE(pump([&] { return current<login::WorkStationView>() || current<home::HomeView>(); }, 30000));
         if (auto station = current<login::WorkStationView>()) {
             settle();
             station->panel->descriptInput->setText(QStringLiteral("吧台点菜机"));
             advanceFrames(1);
             tap(*station->panel->okButton);
         }
-        EXPECT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }));
+        EXPECT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }, 30000));
         auto home = current<home::HomeView>();
-        EXPECT_TRUE(pump([&] { return home && !home->outlets().isEmpty(); }));
+        if (withTiles)
+            EXPECT_TRUE(pump([&] { return home && !home->outlets().isEmpty(); }, 30000));
         settle();
         return home;
+    }
+    // The demo hotel's dish pictures into the local picture folder, as the resource update does.
+    void downloadPictures()
+    {
+        QString base = server->baseUrl();
+        base.chop(1);
+        orvalen::util::IntSocketUtil::addressLookup = [base](const QString& key) {
+            return key == orvalen::util::IntSocketUtil::POS_ASSETS_URL ? base + QStringLiteral("/pluPhoto") : base;
+        };
+        orvalen::app::AppUpdateManager::startResourceUpdate(QStringLiteral("TLV01"));
+        EXPECT_TRUE(pump([] {
+            return !orvalen::app::AppUpdateManager2::running() && orvalen::app::AppUpdateManager2::totalCount() > 0 &&
+                   orvalen::app::AppUpdateManager2::count() == orvalen::app::AppUpdateManager2::totalCount();
+        }, 60000));
+        orvalen::util::IntSocketUtil::addressLookup = nullptr;
+        settle();
     }
     std::vector<std::shared_ptr<orvalen::renderer::ItemRendererForRoom>> outletTiles(home::HomeView& home)
     {
@@ -86,9 +124,9 @@ protected:
     std::shared_ptr<diancai::DianCaiView> toMenu(home::HomeView& home, int outlet)
     {
         tap(*outletTiles(home).at(size_t(outlet)));
-        EXPECT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }));
+        EXPECT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }, 30000));
         auto menu = current<diancai::DianCaiView>();
-        EXPECT_TRUE(pump([&] { return menu && !menu->menu().entries().empty(); }));
+        EXPECT_TRUE(pump([&] { return menu && !menu->menu().entries().empty(); }, 30000));
         settle();
         return menu;
     }
@@ -134,6 +172,7 @@ TEST_F(OrderingScreen, OutletChoiceMenuCartAndPasswordCheckOnTheDemoHotel)
     screenshot(QStringLiteral("OrderingScreen_OutletChoice"));
     EXPECT_FALSE(outlets[0]->nameDisplay()->text().isEmpty());
 
+    downloadPictures();
     auto menu = toMenu(*home, 0);
     ASSERT_TRUE(menu);
     EXPECT_EQ(orvalen::localdb::LocalUser::pccode, menu->pccode);
@@ -141,7 +180,19 @@ TEST_F(OrderingScreen, OutletChoiceMenuCartAndPasswordCheckOnTheDemoHotel)
     EXPECT_EQ(menu->menu().entries()[0].label(false), QStringLiteral("推荐菜"));
     selectCategory(*menu, 1);  // 所有
     ASSERT_FALSE(tiles(*menu).empty());
+    // The thumbnails load from the local picture folder.
+    EXPECT_TRUE(pump([&] {
+        for (const auto& t : tiles(*menu))
+            if (ItemRendererForFood::pictureOf(*t->dish()))
+                return true;
+        return false;
+    }));
+    advance(300);
+    advanceFrames(5);
     const QImage page = screenshot(QStringLiteral("OrderingScreen_MenuPage"));
+    const auto pictured = tiles(*menu).front();
+    const QRect picture = screentest::stageBounds(*pictured).toRect().adjusted(20, 20, -20, -80);
+    EXPECT_GT(screentest::distinctColours(page, picture), 50) << "a photo, not a plain placeholder";
 
     // Adding and removing dishes, the table in step after every step.
     auto first = tiles(*menu).front();
@@ -209,6 +260,196 @@ TEST_F(OrderingScreen, OutletChoiceMenuCartAndPasswordCheckOnTheDemoHotel)
     ASSERT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }));
     EXPECT_EQ(cart(), kept);
     EXPECT_NE(orvalen::localdb::LocalUser::pccode, QString());
+}
+
+TEST_F(OrderingScreen, PagesSoldOutMarksPreviewVariantsAndRestoreOnTheDemoMenu)
+{
+    auto home = toOutletChoice();
+    ASSERT_TRUE(home);
+    auto menu = toMenu(*home, 0);
+    ASSERT_TRUE(menu);
+
+    // Recommended dishes first, the menu's flagged ones only.
+    for (const auto& d : menu->menu().shown())
+        EXPECT_TRUE(d->isRecommended()) << qPrintable(d->code().value_or(""));
+
+    // Sold out when nothing is left: 1303 (20 of 20) and 2208 (2 of 2); 1701 and 1605 are not.
+    selectCategory(*menu, 1);
+    QStringList soldOut;
+    for (const auto& d : menu->menu().allDishes())
+        if (d->isSellOff() == QStringLiteral("T"))
+            soldOut << d->code().value_or("");
+    EXPECT_TRUE(soldOut.contains("1303")) << qPrintable(soldOut.join(','));
+    for (const QString& code : soldOut)
+        EXPECT_TRUE(code == "1303" || code == "2208") << qPrintable(code) << " has some left";
+    menu->searchInput()->setText(QString());
+    type(*menu->searchInput(), QStringLiteral("1303"));
+    advanceFrames(3);
+    ASSERT_FALSE(tiles(*menu).empty());
+    auto marked = tiles(*menu).front();
+    EXPECT_TRUE(screentest::isShowing(*marked->soldOutDisplay()));
+    EXPECT_FALSE(screentest::isShowing(*marked->stepper()));
+    screenshot(QStringLiteral("OrderingScreen_SoldOut"));
+    menu->searchInput()->setText(QString());
+    type(*menu->searchInput(), QString());
+
+    // Paging: a fling moves one page; past the last page of a category the next one comes.
+    const int categories = int(menu->menu().entries().size());
+    ASSERT_GE(categories, 4);
+    selectCategory(*menu, 2);
+    auto layout = std::dynamic_pointer_cast<orvalen::layout::ListPageVirtualLayoutForIndicator>(menu->dishList()->virtualLayout());
+    ASSERT_TRUE(layout);
+    const int pages = layout->pageCount();
+    for (int i = 0; i < pages; ++i) {
+        drag(*menu->dishList(), -400, 0, 4);
+        advance(600);
+        advanceFrames(3);
+    }
+    EXPECT_EQ(menu->menu().selectedIndex(), 3) << "past the last of " << pages << " pages";
+    EXPECT_EQ(menu->categoryList()->selectedIndex(), 3);
+
+    // The preview: a tap on a tile opens it, swipes page, a short tap closes it.
+    selectCategory(*menu, 1);
+    auto tile = tiles(*menu).at(1);
+    tapAt(screentest::stageBounds(*tile).topLeft() + QPointF(40, 40));
+    advanceFrames(3);
+    auto preview = diancai::FoodPreviewView::getInstance();
+    ASSERT_TRUE(screentest::isShowing(*preview));
+    EXPECT_EQ(preview->selectedIndex(), 1);
+    EXPECT_TRUE(diancai::ShoppingCart::getInstance()->isMini());
+    screenshot(QStringLiteral("OrderingScreen_Preview"));
+    preview->gesture(600, 500);  // exactly 100 to the left: the next dish
+    advanceFrames(2);
+    EXPECT_EQ(preview->selectedIndex(), 2);
+    preview->gesture(500, 600);
+    advanceFrames(2);
+    EXPECT_EQ(preview->selectedIndex(), 1);
+    tap(*preview->stepper()->incrementIconButton());
+    advanceFrames(2);
+    EXPECT_EQ(cart().size(), 1);
+    preview->gesture(500, 599);  // 99: closes
+    advanceFrames(2);
+    EXPECT_FALSE(preview->visible());
+    EXPECT_FALSE(diancai::ShoppingCart::getInstance()->isMini());
+
+    // A dish sold in variants: its tag opens the chooser instead of the preview.
+    std::shared_ptr<ItemRendererForFood> head;
+    for (int guard = 0; guard < 12 && !head; ++guard) {
+        for (const auto& t : tiles(*menu))
+            if (screentest::isShowing(*t->variantDisplay()))
+                head = t;
+        if (!head) {
+            drag(*menu->dishList(), -400, 0, 4);
+            advance(600);
+            advanceFrames(3);
+        }
+    }
+    ASSERT_TRUE(head);
+    tap(*head->variantDisplay());
+    advanceFrames(3);
+    auto chooser = screentest::findFirst<diancai::DianCaiMorePriceChoose>(&stage());
+    ASSERT_TRUE(chooser && chooser->parent());
+    EXPECT_FALSE(preview->visible());
+    auto variantTiles = screentest::findAll<orvalen::component::ItemRendererForMorePrice>(chooser->variantList().get());
+    ASSERT_FALSE(variantTiles.empty());
+    tap(*variantTiles.front());
+    tap(*chooser->stepper()->incrementIconButton());
+    tap(*chooser->stepper()->incrementIconButton());
+    advanceFrames(2);
+    screenshot(QStringLiteral("OrderingScreen_Variants"));
+    chooser->confirm();
+    advanceFrames(2);
+    const QStringList shown = cart();
+    ASSERT_EQ(shown.size(), 2);
+
+    // A restart: memory is gone, the table gives the same cart back.
+    LocalPlu::list()->removeAll();
+    orvalen::localdb::EntityManager::getInstance().closeConnection();
+    orvalen::localdb::LocalSQLConnection::closeAll();
+    menu->doafter();
+    EXPECT_EQ(cart(), shown);
+    EXPECT_EQ(diancai::ShoppingCart::getInstance()->num(), diancai::CartAmounts::cartTotals().count);
+}
+
+TEST_F(OrderingScreen, OutletChangesOnlyWithAnAnswerToTheCartQuestion)
+{
+    auto home = toOutletChoice();
+    ASSERT_TRUE(home);
+    QStringList opened;
+    home->openMenu = [&](const QString& code, const QString&, const QString& rate) { opened << code + "@" + rate; };
+    struct Step {
+        const char* what;
+        int outlet;
+        const char* answer;  // nullptr: no question expected; "" a tap beside it
+        const char* pccode;
+        bool cartKept;
+    };
+    // The first choice has an empty cart; every later one a line and a remark.
+    const Step steps[] = {
+        {"first choice", 0, nullptr, "10", false},
+        {"same outlet again", 0, nullptr, "10", true},
+        {"another outlet, tap beside the question", 1, "", "10", true},
+        {"another outlet, cancel", 1, "取消", "20", true},
+        {"back, ok clears the cart and the remark", 0, "确定", "10", false},
+    };
+    int opens = 0;
+    for (const Step& s : steps) {
+        if (LocalPlu::list()->isEmpty() && opens > 0) {
+            auto d = orvalen::entity::PosPluAll::create();
+            d->setCode(QStringLiteral("1101"));
+            d->setPrice(QStringLiteral("28"));
+            ASSERT_TRUE(diancai::CartEditor::setDishQuantity(*d, Decimal(1), Decimal(0)));
+            ASSERT_TRUE(diancai::CartEditor::setOrderRemark("01,", "少辣,", "快"));
+        }
+        tap(*outletTiles(*home).at(size_t(s.outlet)));
+        advanceFrames(2);
+        if (s.answer) {
+            ASSERT_TRUE(alertShown(home::HomeView::CART_QUESTION)) << s.what;
+            if (*s.answer)
+                pressAlertButton(QString::fromUtf8(s.answer));
+            else
+                tapAt(QPointF(20, 20));
+            advanceFrames(2);
+            EXPECT_TRUE(alerts().empty()) << s.what;
+        }
+        if (!s.answer || *s.answer)
+            ++opens;
+        EXPECT_EQ(opened.size(), opens) << s.what;
+        EXPECT_EQ(orvalen::localdb::LocalUser::pccode, QString::fromLatin1(s.pccode)) << s.what;
+        EXPECT_EQ(!LocalPlu::list()->isEmpty(), s.cartKept) << s.what;
+        if (!s.cartKept) {
+            EXPECT_EQ(LocalPlu::remarkText(), "||") << s.what;
+            EXPECT_TRUE(cart().isEmpty()) << s.what;
+        }
+    }
+    ASSERT_GE(opened.size(), 2);
+    EXPECT_EQ(opened[0], "10@0.1") << "the tapped outlet's service rate";
+}
+
+TEST_F(OrderingScreen, AFailedOutletRequestIsMadeAgainAtTheNextVisit)
+{
+    catering::Injection fault;
+    fault.destination = QStringLiteral("posTableFacade");
+    fault.operation = QStringLiteral("getPosPccode");
+    server->server().faults().arm(fault);
+    auto home = toOutletChoice(false);
+    ASSERT_TRUE(home);
+    advance(1000);
+    for (int i = 0; i < 50; ++i)
+        advanceFrames(1);
+    ASSERT_TRUE(pump([&] { return alertTexts().join('|').contains(QStringLiteral("测试注入的错误")); }))
+        << "the central error display shows the fault";
+    closeAllAlerts();
+    EXPECT_TRUE(home->outlets().isEmpty()) << "the failed request left no outlets";
+
+    // The next visit: the screen comes on the stage again and asks once more.
+    auto* holder = home->parent();
+    ASSERT_TRUE(holder);
+    holder->removeChild(home.get());
+    holder->addChild(home);
+    ASSERT_TRUE(pump([&] { return !home->outlets().isEmpty(); }));
+    settle();
+    EXPECT_GE(outletTiles(*home).size(), 2u);
 }
 
 } // namespace

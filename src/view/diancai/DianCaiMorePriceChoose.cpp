@@ -12,6 +12,7 @@
 #include "ui/component/List.h"
 #include "ui/core/Application.h"
 #include "ui/event/UIEvent.h"
+#include "ui/manager/PopUpManager.h"
 #include "view/other/DialogPanel.h"
 
 #include "platform/events/MouseEvent.h"
@@ -30,6 +31,16 @@ DianCaiMorePriceChoose::DianCaiMorePriceChoose()
 }
 
 DianCaiMorePriceChoose::~DianCaiMorePriceChoose() = default;
+
+std::shared_ptr<DianCaiMorePriceChoose> DianCaiMorePriceChoose::openFor(std::shared_ptr<entity::PosPluAll> head)
+{
+    auto chooser = std::make_shared<DianCaiMorePriceChoose>();
+    pexo::manager::PopUpManager::addPopUp(chooser, nullptr, true, true);
+    chooser->setPluAll(std::move(head));
+    chooser->initData();
+    pexo::manager::PopUpManager::centerPopUp(chooser);
+    return chooser;
+}
 
 void DianCaiMorePriceChoose::setPluAll(std::shared_ptr<entity::PosPluAll> value)
 {
@@ -77,18 +88,10 @@ void DianCaiMorePriceChoose::createChildren()
     _stepper->addEventListener(pexo::event::UIEvent::CHANGE, lifeToken(), [this](platform::events::Event&) { stepperChanged(); });
     addChild(_stepper);
 
-    auto button = [this](const QString& name, const QString& label, void (DianCaiMorePriceChoose::*action)()) {
-        auto b = std::make_shared<ButtonWithBlackBackground>();
-        b->setName(name);
-        b->setLabel(label);
-        b->setWidth(ButtonWithBlackBackground::DEFAULT_WIDTH + 16);
-        b->setHeight(ButtonWithBlackBackground::DEFAULT_HEIGHT + 6);
-        b->addEventListener(MouseEvent::CLICK, lifeToken(), [this, action](platform::events::Event&) { (this->*action)(); });
-        addChild(b);
-        return b;
-    };
-    _cancel = button(QStringLiteral("cancelButton"), QStringLiteral("取消"), &DianCaiMorePriceChoose::cancel);
-    _ok = button(QStringLiteral("okButton"), QStringLiteral("确定"), &DianCaiMorePriceChoose::confirm);
+    _cancel = other::DialogPanel::makeButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), *this, [this] { cancel(); });
+    _ok = other::DialogPanel::makeButton(QStringLiteral("okButton"), QStringLiteral("确定"), *this, [this] { confirm(); });
+    addChild(_cancel);
+    addChild(_ok);
     setPluAll(_pluAll);
 }
 

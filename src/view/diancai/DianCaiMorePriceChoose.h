@@ -16,6 +16,9 @@ public:
     DianCaiMorePriceChoose();
     ~DianCaiMorePriceChoose() override;
 
+    // Opens a chooser for `head` as a modal pop-up that a tap outside closes, centred.
+    static std::shared_ptr<DianCaiMorePriceChoose> openFor(std::shared_ptr<entity::PosPluAll> head);
+
     const std::shared_ptr<entity::PosPluAll>& pluAll() const { return _pluAll; }
     void setPluAll(std::shared_ptr<entity::PosPluAll> value);
     // Loads the variants and their cart quantities.

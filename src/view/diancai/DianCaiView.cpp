@@ -2,8 +2,10 @@
 
 #include "ChoosePccodeNotesView.h"
 #include "DianCaiViewList.h"
+#include "FoodPreviewView.h"
 #include "ShoppingCart.h"
 #include "SoldOutMarks.h"
+#include "WodeDianCaiView.h"
 
 #include "app/AppDataManager.h"
 #include "app/PexoLog.h"
@@ -25,11 +27,14 @@
 #include "theme/AssetsBitmapData.h"
 #include "ui/component/Group.h"
 #include "ui/component/Label.h"
+#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/event/DragEvent.h"
 #include "ui/event/UIEvent.h"
 #include "ui/manager/PopUpManager.h"
 #include "ui/util/ItemData.h"
+#include "view/canweitu/CanWeiTu2View.h"
+#include "view/login/RelistView.h"
 #include "view/other/VerifyView.h"
 
 #include "platform/core/Scheduler.h"
@@ -84,6 +89,18 @@ DianCaiView::DianCaiView()
 {
     setName(QStringLiteral("dianCaiView"));
     setDoButtonVisible(false);
+    openChangeOfUser = [] { login::RelistView::open(); };
+    openCart = [] { WodeDianCaiView::open(); };
+    openTableMap = [this] { showTableMap(); };
+}
+
+void DianCaiView::showTableMap()
+{
+    auto* navigator = dynamic_cast<pexo::component::ViewNavigator*>(parent());
+    if (!navigator)
+        return;
+    if (auto map = navigator->pushView<canweitu::CanWeiTu2View>())
+        map->initData();
 }
 
 DianCaiView::~DianCaiView() = default;
@@ -192,6 +209,15 @@ void DianCaiView::createChildren()
     _pages->setPageLayout(_gridLayout);
     addChild(_pages);
 
+    // The preview covers the screen, hidden until a tile is tapped; the badge stays above it.
+    auto preview = FoodPreviewView::getInstance();
+    preview->addEventListener(FoodPreviewView::FOOD_PREVIEW_CLOSE, lifeToken(), [this](Event&) {
+        ShoppingCart::getInstance()->setIsMini(false);
+        refrshPage();
+    });
+    addChild(preview);
+    _grid->dataProviderFollower = [](const pexo::layout::DataProvider& data) { FoodPreviewView::getInstance()->setDataProvider(data); };
+
     auto badge = ShoppingCart::getInstance();
     badge->addEventListener(platform::events::MouseEvent::CLICK, lifeToken(), [this](Event&) {
         if (openCart)
@@ -237,6 +263,11 @@ void DianCaiView::updateDisplayList()
     _pages->validateNow();
     _pages->setX(kCategoryWidth + (w - kCategoryWidth - _pages->width()) / 2);
     _pages->setY(ch - kIndicatorHeight);
+    auto preview = FoodPreviewView::getInstance();
+    preview->setX(0);
+    preview->setY(0);
+    preview->setWidth(w);
+    preview->setHeight(ch);
     auto badge = ShoppingCart::getInstance();
     badge->setX(15);
     badge->setY(ch - badge->height() - 5);
@@ -323,20 +354,29 @@ void DianCaiView::comebackButtion(const QString& text)
 void DianCaiView::categoryChanged()
 {
     if (_twoLevel) {
+        // The two-level list announces leaves only; they are known by their fields.
         const Value item = _categories->selectedItem();
         if (pexo::util::ItemData::isWithoutData(item))
             return;
-        const QString code = pexo::util::ItemData::propertyText(item, QStringLiteral("code"));
         const bool hasCode = pexo::util::ItemData::hasProperty(item, QStringLiteral("code"));
+        const QString code = pexo::util::ItemData::propertyText(item, QStringLiteral("code"));
+        const CategoryEntry* found = nullptr;
         for (const auto& e : _menu.entries()) {
             if (!hasCode && e.kind == CategoryEntry::Kind::Recommended)
-                return _menu.selectEntry(e), showDishes();
-            if (hasCode && e.code == code && e.kind == CategoryEntry::Kind::Section)
-                return _menu.selectEntry(e), showDishes();
+                found = &e;
+            else if (hasCode && e.code == code && e.kind == CategoryEntry::Kind::Section)
+                found = &e;
             for (const auto& c : e.child)
-                if (hasCode && c.code == code)
-                    return _menu.selectEntry(c), showDishes();
+                if (!found && hasCode && c.code == code)
+                    found = &c;
+            if (found)
+                break;
         }
+        if (!found)
+            return;
+        _menu.selectEntry(*found);
+        _search->setText(QString());
+        showDishes();
         return;
     }
     const int index = _categories->selectedIndex();
@@ -367,6 +407,10 @@ void DianCaiView::dishTapped()
     if (index < 0 || index >= int(_menu.shown().size()))
         return;
     app::PexoLog::logSet(QStringLiteral("选中的菜为:") + _menu.shown()[size_t(index)]->code().value_or(QString()));
+    auto preview = FoodPreviewView::getInstance();
+    preview->setSelectedIndex(index);
+    preview->open();
+    ShoppingCart::getInstance()->setIsMini(true);
     _grid->setSelectedIndex(-1);
 }
 
