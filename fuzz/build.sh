@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the AMF decoder fuzzer with clang's libFuzzer and AddressSanitizer, outside the
 # main build: the codec sources and the core value type, against Qt Core.
-#   fuzz/build.sh [out-dir]      then   <out-dir>/amf_decode_fuzzer <corpus-dir> -max_total_time=600
+#   fuzz/build.sh [out-dir]      then   <out-dir>/amf_decode_fuzzer <corpus-dir> fuzz/seeds -max_total_time=600
+# fuzz/seeds holds a few hand-made inputs (the first byte picks the decoder): objects whose
+# traits repeat a member name, leave one unnamed or add dynamic members, records sharing traits
+# by reference, collections and proxies, and the same compressed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")

@@ -24,7 +24,10 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <QTextStream>
 #include <atomic>
+#include <chrono>
+#include <limits>
 #include <benchmark/benchmark.h>
 #include <thread>
 
@@ -280,40 +283,139 @@ BENCHMARK(BM_TwentyTerminalsSendAtOnce)->Unit(benchmark::kMillisecond)->Iteratio
 
 // ---- fifty terminals through a login rush ----------------------------------------------
 
-// Milliseconds of a set of calls, with its percentiles.
+// Latencies of a set of calls, each with when it started (on the system's monotonic clock, the
+// same in every process), and their percentiles.
 struct Latencies {
-    std::vector<double> ms;
-    double at(double q) const
+    struct Sample {
+        qint64 startNs;
+        double ms;
+    };
+    std::vector<Sample> samples;
+    void add(qint64 startNs, double ms) { samples.push_back({startNs, ms}); }
+    // The `q` quantile of the calls that started before `beforeNs`.
+    double at(double q, qint64 beforeNs = std::numeric_limits<qint64>::max()) const
     {
-        if (ms.empty())
+        std::vector<double> v;
+        for (const Sample& x : samples)
+            if (x.startNs < beforeNs)
+                v.push_back(x.ms);
+        if (v.empty())
             return 0;
-        std::vector<double> v = ms;
         std::sort(v.begin(), v.end());
         return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
     }
+    size_t count(qint64 beforeNs = std::numeric_limits<qint64>::max()) const
+    {
+        return size_t(std::count_if(samples.begin(), samples.end(), [&](const Sample& x) { return x.startNs < beforeNs; }));
+    }
 };
+
+qint64 monotonicNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // One terminal of the rush: its own network manager (a pad of its own) and cookie store.
 struct Pad {
     std::unique_ptr<QNetworkAccessManager> net = std::make_unique<QNetworkAccessManager>();
     Terminal t;
+    int index = 0;
     int round = 0;
-    bool done = false;
 };
 
-// A call whose time is counted in `into` (and in `rush` while logins are still going on).
-void timedCall(Terminal& t, const QString& destination, const QString& operation, std::vector<Value> args, Latencies& into, Latencies& rush,
-               const int& loginsLeft, std::function<void(const Value&)> then)
+constexpr int kPads = 50;
+constexpr int kRounds = 3;
+constexpr int kDrivers = 5;  // processes that play the pads, ten each
+
+// Pads `first` .. `first + count - 1` against the server at `base`: each logs in (central login,
+// then the application login), then opens a bill, holds five dishes, sends them, returns one
+// and recomputes the bill, `kRounds` times over. `record` gets each login's and each ordering
+// call's start and time. Returns what the first failed call said, empty when none failed.
+QString runPads(const QString& base, int first, int count, const std::function<void(const char*, qint64, double)>& record)
 {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    t.call(destination, operation, std::move(args), [clock, &into, &rush, &loginsLeft, then](const Value& v) {
-        const double ms = double(clock->nsecsElapsed()) / 1e6;
-        into.ms.push_back(ms);
-        if (loginsLeft > 0)
-            rush.ms.push_back(ms);
-        then(v);
+    const std::vector<Value> all = cart();
+    std::vector<Pad> pads(static_cast<size_t>(count));
+    int padsLeft = count;
+    qint64 lineId = qint64(first) * 1000;
+    std::function<void(Pad&)> order = [&](Pad& pad) {
+        Terminal& t = pad.t;
+        if (pad.round == kRounds) {
+            --padsLeft;
+            return;
+        }
+        const QString table = QStringLiteral("T%1").arg(pad.index * kRounds + pad.round, 3, 10, QLatin1Char('0'));
+        ++pad.round;
+        const Value bill = Value::object({{QStringLiteral("hotelGroupId"), QStringLiteral("1")}, {QStringLiteral("hotelId"), QStringLiteral("1")},
+                                          {QStringLiteral("pccode"), QStringLiteral("10")}, {QStringLiteral("tableno"), table},
+                                          {QStringLiteral("gsts"), QStringLiteral("2")}},
+                                         QStringLiteral("com.orvalen.entity.PosMaster"));
+        auto call = [&record, tp = &t](const char* destination, const char* operation, std::vector<Value> args, std::function<void(const Value&)> then) {
+            const qint64 start = monotonicNs();
+            tp->call(QString::fromLatin1(destination), QString::fromLatin1(operation), std::move(args), [&record, start, then](const Value& v) {
+                record("ORDER", start, double(monotonicNs() - start) / 1e6);
+                then(v);
+            });
+        };
+        std::vector<Value> five;
+        for (int i = 0; i < 5; ++i) {
+            Properties p = propertiesOf(all[size_t((pad.index + i) % int(all.size()))]);
+            setProperty(p, QStringLiteral("id"), QString::number(++lineId));
+            setProperty(p, QStringLiteral("tnumber"), QString::number(i + 1));
+            setProperty(p, QStringLiteral("hotelGroupId"), QStringLiteral("1"));
+            setProperty(p, QStringLiteral("hotelId"), QStringLiteral("1"));
+            five.push_back(Value::object(std::move(p), QStringLiteral("com.orvalen.entity.PosOrder")));
+        }
+        call("posMasterFacade", "savePosMaster", {bill, QStringLiteral("1")}, [&, call, table, five](const Value& r) {
+            const QString accnt = r.toString().section(QLatin1Char(','), 0, 0);
+            call("posPluFacade", "saveCachePosOrder", {accnt, table, collection(five)}, [&, call, accnt, table](const Value&) {
+                call("posMasterFacade", "getPosMasterDtoByAccnt", {accnt, table, QStringLiteral("I")}, [&, call, accnt, table](const Value& dto) {
+                    call("posPluFacade", "updateOrderToDetail", {fieldOf(dto, QStringLiteral("posMaster")), table, QString()},
+                         [&, call, accnt, table](const Value&) {
+                        call("posMasterFacade", "getPosMasterDtoByAccnt", {accnt, table, QStringLiteral("I")}, [&, call, accnt, table](const Value& sent) {
+                            const auto lines = itemsOf(fieldOf(sent, QStringLiteral("list1")));
+                            const QString line = lines.empty() ? QString() : textOr(lines.front(), QStringLiteral("id"));
+                            call("posPluFacade", "updateCanclePlu",
+                                 {fieldOf(sent, QStringLiteral("posMaster")), table, QStringLiteral("0"), line, QStringLiteral("[T01]"), QStringLiteral("1")},
+                                 [&, call, accnt](const Value&) {
+                                call("posMasterFacade", "updateGetPosMasterDtoForCo", {accnt, QString(), HotelTime::midnight(HotelTime::today())},
+                                     [&](const Value&) { order(pad); });
+                            });
+                        });
+                    });
+                });
+            });
+        });
+    };
+
+    for (int i = 0; i < count; ++i) {
+        Pad& pad = pads[size_t(i)];
+        pad.index = first + i;
+        pad.t.channels = ChannelSet::create({platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), base + QStringLiteral("pos/messagebroker/amf"))},
+                                            std::make_shared<platform::remoting::CookieStore>());
+        QNetworkRequest req(QUrl(base + QStringLiteral("pos/loginCenter")));
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        const qint64 start = monotonicNs();
+        QNetworkReply* reply = pad.net->post(req, QStringLiteral("userName=PAD%1&password=waiter123&typeCode=TLV01&type=LOGIN_TYPE_HOTEL&pwdMod=0")
+                                                      .arg(pad.index, 2, 10, QLatin1Char('0')).toUtf8());
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply, start, &pad = pad] {
+            const QString token = QString::fromUtf8(reply->readAll());
+            reply->deleteLater();
+            const Value app = Value::object({{QStringLiteral("token"), token}, {QStringLiteral("mac"), QString()}},
+                                            QStringLiteral("com.orvalen.dto.LoginAppDto"));
+            pad.t.call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("loginAppById"), {app, QStringLiteral("1")},
+                       [&, start, &pad = pad](const Value& dto) {
+                record("LOGIN", start, double(monotonicNs() - start) / 1e6);
+                pad.t.userDto = userJson(dto);
+                order(pad);
+            });
+        });
+    }
+    QString failure;
+    runUntil([&] {
+        for (const Pad& p : pads)
+            if (p.t.failed && failure.isEmpty())
+                failure = p.t.fault;
+        return padsLeft == 0 || !failure.isEmpty();
     });
+    runUntil([&] { return std::all_of(pads.begin(), pads.end(), [](const Pad& p) { return p.t.pending == 0; }); });
+    return failure;
 }
 
 // The catering-server executable on a prepared data folder, on a free port.
@@ -339,7 +441,7 @@ struct ServerProcess {
         process.terminate();
         process.waitForFinished(5000);
     }
-    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/").arg(port) + path; }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port); }
     QProcess process;
     quint16 port = 0;
 };
@@ -348,7 +450,7 @@ struct ServerProcess {
 // server's answer and not the bench's own queue of work.
 class Pinger {
 public:
-    Pinger(const QString& url, const std::atomic<int>& loginsLeft) : _url(url), _loginsLeft(loginsLeft)
+    explicit Pinger(const QString& url) : _url(url)
     {
         _thread = std::thread([this] { run(); });
     }
@@ -359,7 +461,7 @@ public:
         if (_thread.joinable())
             _thread.join();
     }
-    Latencies all, rush;
+    Latencies pings;
     bool failed = false;
 
 private:
@@ -377,36 +479,27 @@ private:
         while (!_stop) {
             QNetworkRequest req{QUrl(_url)};
             req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
-            QElapsedTimer clock;
-            clock.start();
-            const bool during = _loginsLeft.load() > 0;
+            const qint64 start = monotonicNs();
             QNetworkReply* reply = net.post(req, bytes);
             QEventLoop loop;
             QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
             loop.exec();
-            const double ms = double(clock.nsecsElapsed()) / 1e6;
             failed = failed || reply->error() != QNetworkReply::NoError;
             delete reply;
-            all.ms.push_back(ms);
-            if (during && _loginsLeft.load() > 0)
-                rush.ms.push_back(ms);
+            pings.add(start, double(monotonicNs() - start) / 1e6);
         }
     }
     QString _url;
-    const std::atomic<int>& _loginsLeft;
     std::atomic<bool> _stop{false};
     std::thread _thread;
 };
 
-// Fifty pads log in at once (central login with real password hashes, then the application
-// login), and each opens a bill, holds five dishes, sends them, returns one and recomputes the
-// bill, three times over. Meanwhile a logged-in pad pings without pause. The server runs as
-// its own process. Reported: the ping's and the ordering calls' percentiles during the rush and
-// overall, and the logins' own time.
+// Fifty pads, played by five processes of this program, log in at once and order through the
+// rush (see runPads) while a logged-in pad pings without pause; the server runs as its own
+// process. Reported: the ping's and the ordering calls' percentiles during the rush (calls that
+// started before the last login was through) and overall, and the logins' own time.
 void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
 {
-    constexpr int kPads = 50;
-    constexpr int kRounds = 3;
     QTemporaryDir dir;
     {
         // The data folder as a first start leaves it, with a pad user for each terminal, a
@@ -438,120 +531,72 @@ void BM_FiftyTerminalsOrderThroughALoginRush(benchmark::State& state)
         state.SkipWithError("the server did not start");
         return;
     }
-    const std::vector<Value> all = cart();
-    Latencies pingRush, pingAll, orderRush, orderAll, logins;
-    qint64 lineId = 0;
+    Latencies logins, orders;
+    QString failure;
+    Pinger pinger(server.base() + QStringLiteral("pos/messagebroker/amf"));
     for (auto _ : state) {
-        std::vector<Pad> pads(kPads);
-        std::atomic<int> loginsLeft = kPads;
-        int loginsLeftHere = kPads;
-        int padsLeft = kPads;
-        bool failed = false;
-        Pinger pinger(server.url(QStringLiteral("pos/messagebroker/amf")), loginsLeft);
-
-        std::function<void(Pad&)> order = [&](Pad& pad) {
-            Terminal& t = pad.t;
-            if (pad.round == kRounds) {
-                pad.done = true;
-                --padsLeft;
-                return;
-            }
-            const int padIndex = int(&pad - pads.data());
-            const QString table = QStringLiteral("T%1").arg(padIndex * kRounds + pad.round, 3, 10, QLatin1Char('0'));
-            ++pad.round;
-            const Value bill = Value::object({{QStringLiteral("hotelGroupId"), QStringLiteral("1")}, {QStringLiteral("hotelId"), QStringLiteral("1")},
-                                              {QStringLiteral("pccode"), QStringLiteral("10")}, {QStringLiteral("tableno"), table},
-                                              {QStringLiteral("gsts"), QStringLiteral("2")}},
-                                             QStringLiteral("com.orvalen.entity.PosMaster"));
-            auto call = [&, tp = &t](const char* destination, const char* operation, std::vector<Value> args, std::function<void(const Value&)> then) {
-                timedCall(*tp, QString::fromLatin1(destination), QString::fromLatin1(operation), std::move(args), orderAll, orderRush, loginsLeftHere,
-                          std::move(then));
-            };
-            std::vector<Value> five;
-            for (int i = 0; i < 5; ++i) {
-                Properties p = propertiesOf(all[size_t((padIndex + i) % all.size())]);
-                setProperty(p, QStringLiteral("id"), QString::number(++lineId));
-                setProperty(p, QStringLiteral("tnumber"), QString::number(i + 1));
-                setProperty(p, QStringLiteral("hotelGroupId"), QStringLiteral("1"));
-                setProperty(p, QStringLiteral("hotelId"), QStringLiteral("1"));
-                five.push_back(Value::object(std::move(p), QStringLiteral("com.orvalen.entity.PosOrder")));
-            }
-            call("posMasterFacade", "savePosMaster", {bill, QStringLiteral("1")}, [&, call, table, five](const Value& r) {
-                const QString accnt = r.toString().section(QLatin1Char(','), 0, 0);
-                call("posPluFacade", "saveCachePosOrder", {accnt, table, collection(five)}, [&, call, accnt, table](const Value&) {
-                    call("posMasterFacade", "getPosMasterDtoByAccnt", {accnt, table, QStringLiteral("I")}, [&, call, accnt, table](const Value& dto) {
-                        call("posPluFacade", "updateOrderToDetail", {fieldOf(dto, QStringLiteral("posMaster")), table, QString()},
-                             [&, call, accnt, table](const Value&) {
-                            call("posMasterFacade", "getPosMasterDtoByAccnt", {accnt, table, QStringLiteral("I")}, [&, call, accnt, table](const Value& sent) {
-                                const auto lines = itemsOf(fieldOf(sent, QStringLiteral("list1")));
-                                const QString first = lines.empty() ? QString() : textOr(lines.front(), QStringLiteral("id"));
-                                call("posPluFacade", "updateCanclePlu",
-                                     {fieldOf(sent, QStringLiteral("posMaster")), table, QStringLiteral("0"), first, QStringLiteral("[T01]"), QStringLiteral("1")},
-                                     [&, call, accnt](const Value&) {
-                                    call("posMasterFacade", "updateGetPosMasterDtoForCo", {accnt, QString(), HotelTime::midnight(HotelTime::today())},
-                                         [&](const Value&) { order(pad); });
-                                });
-                            });
-                        });
-                    });
-                });
-            });
-        };
-
-        for (int i = 0; i < kPads; ++i) {
-            Pad& pad = pads[size_t(i)];
-            pad.t.channels = ChannelSet::create({platform::remoting::AmfChannel::plain(QStringLiteral("my-amf"), server.url(QStringLiteral("pos/messagebroker/amf")))},
-                                                std::make_shared<platform::remoting::CookieStore>());
-            QNetworkRequest req(QUrl(server.url(QStringLiteral("pos/loginCenter"))));
-            req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-            auto clock = std::make_shared<QElapsedTimer>();
-            clock->start();
-            QNetworkReply* reply = pad.net->post(req, QStringLiteral("userName=PAD%1&password=waiter123&typeCode=TLV01&type=LOGIN_TYPE_HOTEL&pwdMod=0")
-                                                          .arg(i, 2, 10, QLatin1Char('0')).toUtf8());
-            QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply, clock, &pad = pad] {
-                const QString token = QString::fromUtf8(reply->readAll());
-                reply->deleteLater();
-                const Value app = Value::object({{QStringLiteral("token"), token}, {QStringLiteral("mac"), QString()}},
-                                                QStringLiteral("com.orvalen.dto.LoginAppDto"));
-                pad.t.call(QStringLiteral("ssoAppFacadeService"), QStringLiteral("loginAppById"), {app, QStringLiteral("1")},
-                           [&, clock, &pad = pad](const Value& dto) {
-                    logins.ms.push_back(double(clock->nsecsElapsed()) / 1e6);
-                    --loginsLeft;
-                    --loginsLeftHere;
-                    pad.t.userDto = userJson(dto);
-                    order(pad);
-                });
-            });
+        std::vector<std::unique_ptr<QProcess>> drivers;
+        for (int d = 0; d < kDrivers; ++d) {
+            auto p = std::make_unique<QProcess>();
+            p->setProgram(QCoreApplication::applicationFilePath());
+            p->setArguments({QStringLiteral("--pad-driver"), server.base(), QString::number(d * kPads / kDrivers), QString::number(kPads / kDrivers)});
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            drivers.push_back(std::move(p));
         }
-        runUntil([&] {
-            failed = failed || std::any_of(pads.begin(), pads.end(), [](const Pad& p) { return p.t.failed; });
-            return padsLeft == 0 || failed;
-        });
-        pinger.stop();
-        if (failed || pinger.failed) {
-            QString why = QStringLiteral("a ping failed");
-            for (const Pad& p : pads)
-                if (p.t.failed)
-                    why = p.t.fault;
-            state.SkipWithError(why.toStdString().c_str());
+        for (auto& p : drivers)
+            p->start();
+        runUntil([&] { return std::all_of(drivers.begin(), drivers.end(), [](const auto& p) { return p->state() == QProcess::NotRunning; }); });
+        for (auto& p : drivers) {
+            for (const QByteArray& line : p->readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> f = line.split(' ');
+                if (f.size() == 3 && f[0] == "LOGIN")
+                    logins.add(f[1].toLongLong(), f[2].toDouble());
+                else if (f.size() == 3 && f[0] == "ORDER")
+                    orders.add(f[1].toLongLong(), f[2].toDouble());
+                else if (f[0] == "FAIL" && failure.isEmpty())
+                    failure = QString::fromUtf8(line);
+            }
         }
-        runUntil([&] { return std::all_of(pads.begin(), pads.end(), [](const Pad& p) { return p.t.pending == 0; }); });
-        pingAll.ms.insert(pingAll.ms.end(), pinger.all.ms.begin(), pinger.all.ms.end());
-        pingRush.ms.insert(pingRush.ms.end(), pinger.rush.ms.begin(), pinger.rush.ms.end());
     }
-    state.counters["ping_rush_n"] = double(pingRush.ms.size());
-    state.counters["ping_rush_p50_ms"] = pingRush.at(0.5);
-    state.counters["ping_rush_p99_ms"] = pingRush.at(0.99);
-    state.counters["ping_p99_ms"] = pingAll.at(0.99);
-    state.counters["order_n"] = double(orderAll.ms.size());
-    state.counters["order_p50_ms"] = orderAll.at(0.5);
-    state.counters["order_p99_ms"] = orderAll.at(0.99);
-    state.counters["order_rush_p99_ms"] = orderRush.at(0.99);
+    pinger.stop();
+    if (pinger.failed && failure.isEmpty())
+        failure = QStringLiteral("a ping failed");
+    if (logins.count() != size_t(kPads) && failure.isEmpty())
+        failure = QStringLiteral("only %1 pads logged in").arg(logins.count());
+    if (!failure.isEmpty())
+        state.SkipWithError(failure.toStdString().c_str());
+    qint64 rushEnd = 0;
+    for (const auto& x : logins.samples)
+        rushEnd = std::max(rushEnd, x.startNs + qint64(x.ms * 1e6));
+    state.counters["ping_rush_n"] = double(pinger.pings.count(rushEnd));
+    state.counters["ping_rush_p50_ms"] = pinger.pings.at(0.5, rushEnd);
+    state.counters["ping_rush_p99_ms"] = pinger.pings.at(0.99, rushEnd);
+    state.counters["ping_p99_ms"] = pinger.pings.at(0.99);
+    state.counters["order_n"] = double(orders.count());
+    state.counters["order_p50_ms"] = orders.at(0.5);
+    state.counters["order_p99_ms"] = orders.at(0.99);
+    state.counters["order_rush_n"] = double(orders.count(rushEnd));
+    state.counters["order_rush_p99_ms"] = orders.at(0.99, rushEnd);
     state.counters["login_p50_ms"] = logins.at(0.5);
     state.counters["login_p99_ms"] = logins.at(0.99);
 }
 // One rush: each pad's bills stay open on tables of their own.
 BENCHMARK(BM_FiftyTerminalsOrderThroughALoginRush)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The pads of one driver process: one line per login and ordering call on stdout.
+int padDriver(const QStringList& args)
+{
+    if (args.size() < 4)
+        return 2;
+    QTextStream out(stdout);
+    const QString failure = runPads(args[1], args[2].toInt(), args[3].toInt(), [&out](const char* kind, qint64 start, double ms) {
+        out << kind << ' ' << start << ' ' << QString::number(ms, 'f', 3) << '\n';
+    });
+    if (!failure.isEmpty())
+        out << "FAIL " << failure << '\n';
+    out.flush();
+    return 0;
+}
 
 } // namespace
 
@@ -559,6 +604,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 1 && args[1] == QLatin1String("--pad-driver"))
+        return padDriver(args.mid(1));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -349,6 +349,30 @@ void CateringServer::installRoutes()
                                                  {QStringLiteral("result"), QJsonArray::fromStringList(_resources->pictureNames(hotel))}});
             });
         });
+
+        // The hotel's own texts over the client's locale file: their version as plain text
+        // ("" for a code the server does not know: no texts of its own), and the texts.
+        const auto knownCode = [this](const HttpRequest& request) {
+            const QString code = request.query.queryItemValue(QStringLiteral("hotelOrGroupCode"), QUrl::FullyDecoded).trimmed().toUpper();
+            return _org->hotelByCode(code) || _org->groupByCode(code) ? code : QString();
+        };
+        add(QLatin1Char('/') + ctx + QStringLiteral("/update/custom/version"),
+            [this, knownCode](const HttpRequest& request, const Responder& responder, const QStringList&) {
+            answer(responder, [&] {
+                writeText(responder, knownCode(request).isEmpty() ? QByteArray() : _db->meta(QStringLiteral("customTextVersion"), QStringLiteral("1")).toUtf8());
+            });
+        });
+        add(QLatin1Char('/') + ctx + QStringLiteral("/update/custom"),
+            [this, knownCode](const HttpRequest& request, const Responder& responder, const QStringList&) {
+            answer(responder, [&] {
+                const QString code = knownCode(request);
+                if (code.isEmpty())
+                    return writeText(responder, "no texts for this code", 404);
+                const QString xml = QStringLiteral("<texts><version>%1</version><ok>好的</ok><login>%2 登录</login></texts>")
+                                        .arg(_db->meta(QStringLiteral("customTextVersion"), QStringLiteral("1")).toHtmlEscaped(), code.toHtmlEscaped());
+                writeBytes(responder, xml.toUtf8(), QByteArrayLiteral("application/xml; charset=utf-8"));
+            });
+        });
     }
 
     add(QStringLiteral("/pluPhoto/assets.zip"), [this](const HttpRequest&, const Responder& responder, const QStringList&) {

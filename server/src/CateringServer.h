@@ -8,6 +8,7 @@
 //   /<ctx>/TestServlet?size=KB                             the speed test
 //   /<ctx>/supported/app/version?appcode=..                the supported client version
 //   /<ctx>/posSource/getPosVersion.do, findPicResource.do  resource version and picture list
+//   /<ctx>/update/custom/version, /<ctx>/update/custom     a hotel's own texts: version, texts
 //   /pluPhoto/assets.zip, /pluPhoto/assetsupdate.xml, /pluPhoto/<hotel>/[middlePic/]<name>
 //   /update/<appId>/<version>/version.json                  the update notice
 //   /test/fault-injection                                  only when fault injection is on

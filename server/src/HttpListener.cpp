@@ -25,6 +25,9 @@ constexpr qint64 kSweepMs = 250;
 // What the socket may hold that the reader has not taken: a client sending faster than the
 // server reads waits in its own buffers, not in the server's memory.
 constexpr qint64 kSocketBufferBytes = 64 * 1024;
+// What counts as a small request, and how often the oldest other request may be passed by one.
+constexpr qsizetype kSmallBody = 256;
+constexpr int kMaxPassed = 4;
 
 QByteArray reasonOf(int status)
 {
@@ -137,8 +140,15 @@ void HttpListener::accept()
         QTcpSocket* socket = _server->nextPendingConnection();
         const QString key = socket->peerAddress().toString();
         if (_connections.size() >= _limits.maxConnections || _perAddress.value(key) >= _limits.maxConnectionsPerAddress) {
-            qCWarning(lcHttp) << "connection from" << key << "refused:" << _connections.size() << "open," << _perAddress.value(key)
-                              << "from that address";
+            // One line a second at most: a flood of connections must not become a flood of log.
+            ++_refusedSinceLog;
+            const qint64 now = Clock::monotonic();
+            if (now - _lastRefusalLogMs >= 1000) {
+                qCWarning(lcHttp) << "connection from" << key << "refused:" << _connections.size() << "open," << _perAddress.value(key)
+                                  << "from that address;" << _refusedSinceLog << "refused since the last report";
+                _lastRefusalLogMs = now;
+                _refusedSinceLog = 0;
+            }
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();
@@ -181,6 +191,40 @@ void HttpListener::forget(HttpConnection* connection)
     if (--_perAddress[key] <= 0)
         _perAddress.remove(key);
     connection->deleteLater();
+}
+
+void HttpListener::enqueue(HttpRequest request, HttpConnection* connection)
+{
+    _ready.push_back({connection, std::move(request)});
+    if (_servePosted)
+        return;
+    _servePosted = true;
+    QMetaObject::invokeMethod(this, [this] { serveNext(); }, Qt::QueuedConnection);
+}
+
+void HttpListener::serveNext()
+{
+    _servePosted = false;
+    if (_ready.empty())
+        return;
+    // A small request (a ping, a read-back) goes before larger ones, in arrival order among
+    // themselves; the oldest larger one goes once it has been passed a few times, so none starves.
+    auto next = _ready.begin();
+    if (next->request.body.size() > kSmallBody && next->passed < kMaxPassed) {
+        const auto small = std::find_if(_ready.begin(), _ready.end(), [](const Ready& r) { return r.request.body.size() <= kSmallBody; });
+        if (small != _ready.end()) {
+            ++next->passed;
+            next = small;
+        }
+    }
+    Ready r = std::move(*next);
+    _ready.erase(next);
+    if (!_ready.empty()) {
+        _servePosted = true;
+        QMetaObject::invokeMethod(this, [this] { serveNext(); }, Qt::QueuedConnection);
+    }
+    if (r.connection)
+        handle(r.request, r.connection);
 }
 
 void HttpListener::handle(const HttpRequest& request, HttpConnection* connection)
@@ -305,9 +349,9 @@ void HttpConnection::readSome()
         if (_request.body.size() < _bodyLength)
             return;
         _phase = Phase::Busy;
-        const HttpRequest request = std::move(_request);
+        HttpRequest request = std::move(_request);
         _request = HttpRequest();
-        _listener.handle(request, this);
+        _listener.enqueue(std::move(request), this);
         return;  // the answer goes on reading
     }
 }

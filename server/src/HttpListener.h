@@ -25,7 +25,9 @@
 #include <QString>
 #include <QUrlQuery>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <vector>
 
 class QTcpServer;
 class QTcpSocket;
@@ -100,6 +102,8 @@ private:
     void armSweep();
     void forget(HttpConnection* connection);
     void handle(const HttpRequest& request, HttpConnection* connection);
+    void enqueue(HttpRequest request, HttpConnection* connection);
+    void serveNext();
 
     Limits _limits;
     Handler _handler;
@@ -107,6 +111,19 @@ private:
     QList<HttpConnection*> _connections;  // children of this listener
     QHash<QString, int> _perAddress;
     quint64 _sweepTask = 0;
+    qint64 _lastRefusalLogMs = std::numeric_limits<qint64>::min() / 2;
+    int _refusedSinceLog = 0;
+    // Requests read in full and not yet served, one at most per connection, in arrival order.
+    // They are served one per turn of the event loop, small ones first (see serveNext): a ping
+    // does not wait behind every large call that arrived with it, and what arrives meanwhile
+    // is read.
+    struct Ready {
+        QPointer<HttpConnection> connection;
+        HttpRequest request;
+        int passed = 0;  // times a small request went first
+    };
+    std::vector<Ready> _ready;
+    bool _servePosted = false;
 };
 
 // One client connection; made and owned by the listener.

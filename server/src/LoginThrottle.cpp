@@ -35,7 +35,7 @@ void LoginThrottle::count(Entry& e, const Policy& p, qint64 now, const QString& 
         e.failures = p.freeFailures;
         qCWarning(lcThrottle).noquote() << what << "locked out for" << p.lockoutMs / 1000 << "s after repeated failed logins";
     } else if (e.failures >= p.freeFailures) {
-        qCInfo(lcThrottle).noquote() << what << "failed" << e.failures << "times; further attempts are delayed";
+        qCWarning(lcThrottle).noquote() << what << "failed" << e.failures << "times; further attempts are delayed";
     }
 }
 

@@ -6,6 +6,8 @@
 #include "ResourceUpdateNotices.h"
 #include "Talvero.h"
 
+#include "util/ResourceAddress.h"
+#include "view/login/LoginPanel.h"
 #include "view/login/LoginView.h"
 #include "view/setting/LinkSettingView.h"
 
@@ -13,6 +15,7 @@ namespace orvalen::app {
 
 void ResourceHooks::install()
 {
+    util::resourceServerAddress = [] { return view::login::LoginPanel::serverAddress(); };
     view::login::LoginView::resourceUpdate = [](const QString& hotelCode) { AppUpdateManager::startResourceUpdate(hotelCode); };
     Talvero::openSettings = [] {
         if (auto main = AppViewMananger::mainView.get())

@@ -1,5 +1,7 @@
 #include "ItemRendererForTable.h"
 
+#include "RowFields.h"
+
 #include "theme/AssetsBitmapData.h"
 
 #include "ui/component/Label.h"
@@ -14,31 +16,6 @@ using entity::PosTableMap;
 using platform::core::Value;
 using theme::AssetsBitmapData;
 
-namespace {
-
-Value property(const Value& row, const QString& name)
-{
-    if (auto object = row.asObject())
-        return object->get(name);
-    if (auto typed = row.asTyped())
-        return typed->getProperty(name);
-    return Value();
-}
-
-// A field's text, none when the row lacks it: absent, null, NaN (an unset number of a record)
-// or the empty text.
-std::optional<QString> presentText(const Value& row, const QString& name)
-{
-    const Value v = property(row, name);
-    if (v.isNullish() || (v.isDouble() && std::isnan(v.toDouble())))
-        return std::nullopt;
-    QString text = v.toString();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
-
-} // namespace
 
 ItemRendererForTable::ItemRendererForTable()
 {
@@ -50,7 +27,7 @@ ItemRendererForTable::~ItemRendererForTable() = default;
 
 PosTableMap::TableState ItemRendererForTable::stateOf(const Value& row)
 {
-    const Value v = property(row, QStringLiteral("sta"));
+    const Value v = fieldOf(row, QStringLiteral("sta"));
     if (v.isNullish())
         return PosTableMap::tableStateOf(std::nullopt);
     return PosTableMap::tableStateOf(v.toString());

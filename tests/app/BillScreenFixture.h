@@ -12,6 +12,7 @@
 #include "support/AppScreenFixture.h"
 #include "support/EventLoopWait.h"
 
+#include "component/AlertWithIcon.h"
 #include "dto/PosMasterDto.h"
 #include "dto/UserDto.h"
 #include "entity/PosOrder.h"
@@ -24,6 +25,9 @@
 #include "util/ExceptUtil.h"
 #include "util/LoadConfig.h"
 #include "util/RpcClassAliasUtil.h"
+
+#include "ui/component/ViewNavigator.h"
+#include "ui/manager/PopUpManager.h"
 
 #include "platform/core/Decimal.h"
 
@@ -63,6 +67,7 @@ protected:
         auto dto = std::dynamic_pointer_cast<orvalen::dto::UserDto>(login.result.asTyped());
         ASSERT_TRUE(dto);
         UserManager::setUserManager();
+        UserManager::setToken(QStringLiteral("token"));  // a formal session: the holder answers from the records
         catering::test::fillSession(dto);
         UserManager::setCashier(QStringLiteral("1"));
         orvalen::service::Service::session_invalid = false;
@@ -97,6 +102,29 @@ protected:
     {
         settle([] { return orvalen::service::Service::num() == 0; });
         advanceFrames(3);
+    }
+
+    // A view navigator over the whole stage, on a dark fill like the application's background.
+    std::shared_ptr<pexo::component::ViewNavigator> makeNavigator()
+    {
+        auto navigator = std::make_shared<pexo::component::ViewNavigator>();
+        navigator->setWidth(stage().stageWidth());
+        navigator->setHeight(stage().stageHeight());
+        addBackdrop(0x3A3A40);
+        root->addChild(navigator);
+        return navigator;
+    }
+
+    // The texts of the warning cards on screen, closing them.
+    QStringList warnings()
+    {
+        QStringList out;
+        for (const auto& a : findAll<orvalen::component::AlertWithIcon>(&stage())) {
+            out << a->text().value_or(QStringLiteral("<none>"));
+            pexo::manager::PopUpManager::removePopUp(a);
+        }
+        advanceFrames(1);
+        return out;
     }
 
     // ---- the server's side, read and set up through the second client -------------------------
@@ -152,7 +180,7 @@ protected:
         l->setPrice(price);
         l->setNumber(number);
         l->setAmount((Decimal::fromText(price) * Decimal::fromText(number)).toFixed(2));
-        l->setDsc(BillBookGift(flag1) ? l->amount() : platform::core::MaybeText(QStringLiteral("0")));
+        l->setDsc(isGiftFlag(flag1) ? l->amount() : platform::core::MaybeText(QStringLiteral("0")));
         l->setTnumber(id);
         l->setAnumber(QStringLiteral("0"));
         l->setFlag(flag);
@@ -162,7 +190,7 @@ protected:
         l->setUnit(QStringLiteral("份"));
         return l;
     }
-    static bool BillBookGift(const QString& flag1) { return flag1.size() > 6 && flag1.at(4) == QLatin1Char('1'); }
+    static bool isGiftFlag(const QString& flag1) { return flag1.size() > 6 && flag1.at(4) == QLatin1Char('1'); }
     // Holds cart lines on a bill, as the table map does before sending.
     void holdLines(const QString& accnt, const QString& table, const std::vector<std::shared_ptr<orvalen::entity::PosOrder>>& lines)
     {

@@ -63,17 +63,6 @@ protected:
         tap(*ok);
         settleCalls();
     }
-    // The texts of the warning cards on screen, closing them.
-    QStringList warnings()
-    {
-        QStringList out;
-        for (const auto& a : screentest::findAll<orvalen::component::AlertWithIcon>(&stage())) {
-            out << a->text().value_or(QStringLiteral("<none>"));
-            pexo::manager::PopUpManager::removePopUp(a);
-        }
-        advanceFrames(1);
-        return out;
-    }
     bool shown(const std::shared_ptr<DetailDelView>& view) { return view->parent() != nullptr; }
 
     QString accnt;
@@ -117,14 +106,16 @@ TEST_F(DetailDelViewTest, RefusalsKeepTheDialogOpenAndSendNothing)
         {0, 0, "abc", "退菜数量大于已点的菜品数量!"},
         {1, 0, "1", "退套菜只能全退，然后重新点！"},  // a set menu goes back whole
     };
+    for (const char* context : {"pos", "dalvex"})  // both back ends check alike
     for (const Case& c : cases) {
+        orvalen::util::LoadConfig::vostContext = QString::fromLatin1(context);
         pexo::manager::PopUpManager::removeAllPopUp();
         auto view = open(c.line);
         if (c.reason >= 0)
             choose(*view, c.reason);
         view->quantityInput()->setText(QString::fromUtf8(c.typed));
         confirm(*view);
-        EXPECT_EQ(warnings(), QStringList({QString::fromUtf8(c.warning)})) << c.typed;
+        EXPECT_EQ(warnings(), QStringList({QString::fromUtf8(c.warning)})) << context << " " << c.typed;
         EXPECT_TRUE(shown(view)) << c.typed;
         EXPECT_EQ(view->quantityInput()->text(), QString::fromUtf8(c.typed)) << "what the user typed stays";
     }
@@ -170,6 +161,27 @@ TEST_F(DetailDelViewTest, PartOfALineGoesBackWithAReasonUnderAManagersAuthorisat
     // The chosen reason shows the selected button picture: its tile differs from the first one.
     const QRectF first = screentest::stageBounds(*view->reasonList());
     EXPECT_NE(shot.pixel(int(first.x() + 10), int(first.y() + 10)), shot.pixel(int(first.x() + 135 + 10), int(first.y() + 10)));
+}
+
+TEST_F(DetailDelViewTest, ADoublePressReturnsOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(authorise(QStringLiteral("pos!posOrder!delete")));
+    int sends = 0;
+    orvalen::service::Service::sendObserver = [&sends](const orvalen::service::Service&, const QString& operation,
+                                                       const std::vector<platform::core::Value>&) {
+        if (operation == QStringLiteral("updateCanclePlu"))
+            ++sends;
+    };
+    auto view = open(0);
+    choose(*view, 0);
+    view->quantityInput()->setText(QStringLiteral("1"));
+    auto ok = screentest::findByName(view.get(), QStringLiteral("okButton"));
+    tap(*ok);
+    tap(*ok);
+    settleCalls();
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(dealBacks, 1);
+    EXPECT_EQ(sentLine(0)->number(), QStringLiteral("1"));
 }
 
 TEST_F(DetailDelViewTest, ARefusedCallOfAnInvalidSessionShowsAFixedMessage)

@@ -1,5 +1,6 @@
 // The settings screen: every row's "确定", the address rules, the speed test against a
 // loopback server, the cache rebuild, the background choice and the log mail.
+#include "view/login/LoginPanel.h"
 #include "view/setting/LinkSettingView.h"
 #include "view/setting/TextInputForAddress.h"
 #include "view/setting/ToggleSwitchForAddress.h"
@@ -227,6 +228,7 @@ TEST_F(LinkSettingViewTest, ServerAddressIsTrimmedCheckedAndGivesTheResourceAddr
     EXPECT_TRUE(cards().empty());
     EXPECT_EQ(item(QStringLiteral("pos_url")), QStringLiteral("http://10.0.0.5:8080"));
     EXPECT_EQ(item(QStringLiteral("pos_assets_url")), QStringLiteral("http://10.0.0.5:8080/pluPhoto"));
+    EXPECT_EQ(view::login::LoginPanel::serverAddress(), QStringLiteral("http://10.0.0.5:8080")) << "the next login, no restart";
     advanceFrames(40);
     EXPECT_FALSE(onSettingsScreen()) << "left for the previous view";
 
@@ -416,6 +418,9 @@ TEST_F(LinkSettingViewTest, LogGoesOutAndIsEmptiedOnlyWhenSent)
         return shown;
     };
     app::PexoLog::logSet(QStringLiteral("开始登录 TLV01 WAITER"));
+    // No account in the installation: the card says so.
+    EXPECT_EQ(sendAndWait(), (std::vector<Shown>{{QStringLiteral("error"), LinkSettingView::LOG_FAILED + QStringLiteral(": ") + app::PexoMail::NO_ACCOUNT,
+                                                 QString()}}));
     {
         FakeSmtpServer refusing({.authReply = 535});
         account(refusing.port());

@@ -276,3 +276,33 @@ TEST(ShippedLanguageFiles, LoadAsTheInstalledChineseLocale)
 }
 
 } // namespace
+
+#ifdef TALVERO_WITH_CATERING_SERVER
+#include "ServerTestSupport.h"
+
+namespace {
+
+// The stand-in catering server's own texts for a hotel it knows, none for one it does not.
+TEST_F(LanguageFiles, HotelTextsOfTheStandInServer)
+{
+    catering::test::ServerFixture fx(false);
+    service::RemoteConn::setUrl(fx.baseUrl());
+    struct Case {
+        const char* code;
+        const char* ok;
+    };
+    for (const Case& c : {Case{"TLV01", "好的"}, Case{"NOPE", "确定"}}) {
+        SCOPED_TRACE(c.code);
+        LangCustomUtil::hotelOrGroupCode = QString::fromLatin1(c.code);
+        ASSERT_TRUE(Language::load(QStringLiteral("zh_CN")));
+        ASSERT_TRUE(waitUntil([] { return !LangCustomUtil::fetching(); }));
+        EXPECT_EQ(LangResource::getVal(QStringLiteral("ok")), QString::fromUtf8(c.ok));
+        EXPECT_EQ(LangResource::getVal(QStringLiteral("cancel")), QStringLiteral("取消"));
+    }
+    LangCustomUtil::resetForTests();
+    LangCustomUtil::hotelOrGroupCode.clear();
+    service::RemoteConn::resetForTests();
+}
+
+} // namespace
+#endif

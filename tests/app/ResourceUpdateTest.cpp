@@ -10,6 +10,7 @@
 #include "util/AssetsUtil.h"
 #include "util/IntSocketUtil.h"
 #include "util/PosVersionBackGroundUtil.h"
+#include "util/ResourceAddress.h"
 
 #include "platform/core/Clock.h"
 #include "platform/fs/Files.h"
@@ -94,6 +95,7 @@ protected:
         ResourceUpdateNotices::showWarning = nullptr;
         ResourceUpdateNotices::showLoginView = nullptr;
         util::IntSocketUtil::addressLookup = nullptr;
+        util::resourceServerAddress = nullptr;
         AppUpdateManager::resetForTests();
         AppUpdateManager2::resetForTests();
         AssetsUtil::getInstance().resetForTests();
@@ -293,6 +295,17 @@ TEST_F(ResourceUpdate, SkippedPackageEntriesAreCountedInTheDiagnosticLog)
         << app::PexoLog::records().join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(ResourceUpdate, PackageWithOrWithoutItsTopFolderFillsTheSamePlaces)
+{
+    for (const QByteArray& top : {QByteArray(), QByteArray("assets/")}) {
+        SCOPED_TRACE(top.constData());
+        ASSERT_TRUE(AssetsUtil::getInstance().unpack(
+            buildZip({{top + "app/loginlogo.png", "logo " + top}, {top + "middlePic/1201.JPG", "thumb"}, {top + "1201.JPG", "full"}})));
+        EXPECT_EQ(pictures(), (QStringList{QStringLiteral("1201.JPG"), QStringLiteral("app/loginlogo.png"), QStringLiteral("middlePic/1201.JPG")}));
+        EXPECT_EQ(read(QStringLiteral("app/loginlogo.png")), "logo " + top);
+    }
+}
+
 TEST_F(ResourceUpdate, BrokenArchiveLeavesThePictures)
 {
     const QByteArray good = buildZip({{"1201.JPG", "pkg full 1201"}, {"1402.JPG", QByteArray(4000, 'p')}});
@@ -476,6 +489,22 @@ TEST_F(ResourceUpdate, SilentPictureServerCostsTenSecondsThenTheChainGoesOn)
     EXPECT_EQ(paths().last(), QStringLiteral("/pluPhoto/TLV01/middlePic/1402.JPG"));
     EXPECT_EQ(read(QStringLiteral("1402.JPG")), QByteArray("old full 1402"));
     EXPECT_EQ(read(QStringLiteral("middlePic/1402.JPG")), QByteArray("new middlePic/1402.JPG"));
+}
+
+TEST_F(ResourceUpdate, WithoutAddressesOfItsOwnTheDeviceFetchesFromTheLoginsServer)
+{
+    // A first start: the settings know no address, the login's server is the installation's.
+    util::IntSocketUtil::addressLookup = [](const QString&) { return QStringLiteral("127.0.0.1"); };
+    util::resourceServerAddress = [this] { return server.url(QStringLiteral("/")); };
+    server.route("/pos/posSource/getPosVersion.do", [](const auto&) { return Response::text(200, R"({"errorCode":0,"result":"2.4.6"})"); });
+    server.route("/pos/posSource/findPicResource.do", [](const auto&) { return Response::text(200, R"({"errorCode":0,"result":["1201.JPG"]})"); });
+    servePicturesOf("TLV01");
+    AppUpdateManager::startResourceUpdate(QStringLiteral("TLV01"));
+    ASSERT_TRUE(waitForMaskClosed());
+    util::resourceServerAddress = nullptr;
+    EXPECT_EQ(paths(), (QStringList{QStringLiteral("/pos/posSource/getPosVersion.do"), QStringLiteral("/pos/posSource/findPicResource.do"),
+                                    QStringLiteral("/pluPhoto/TLV01/1201.JPG"), QStringLiteral("/pluPhoto/TLV01/middlePic/1201.JPG")}));
+    EXPECT_EQ(read(QStringLiteral("middlePic/1201.JPG")), QByteArray("new middlePic/1201.JPG"));
 }
 
 TEST_F(ResourceUpdate, FailedHotelListLeavesThePictures)

@@ -34,8 +34,11 @@
 #include "service/UserManager.h"
 #include "theme/AssetsBitmapData.h"
 
+#include "ui/component/TextInput.h"
+
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/events/Keyboard.h"
 
 #include <functional>
 
@@ -115,6 +118,22 @@ protected:
         tap(target);
         driver->typeText(text);
         driver->runFrame();
+    }
+
+    // Types `text` over the whole of an entry and leaves it by a tap at `away`, as a user
+    // would; an empty text erases it.
+    void typeOver(pexo::component::TextInput& entry, const QString& text, QPointF away)
+    {
+        tap(entry);
+        entry.setSelection(0, entry.text().size());
+        advanceFrames(1);
+        if (text.isEmpty())
+            driver->pressKey(platform::events::Keyboard::BACKSPACE);
+        else
+            driver->typeText(text);
+        advanceFrames(1);
+        tapAt(away);
+        advanceFrames(2);
     }
 
     // A plain full-stage fill under what the test adds next, as the screen behind a widget.

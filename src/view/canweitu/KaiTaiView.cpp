@@ -3,6 +3,7 @@
 #include "StaticingSelectView.h"
 
 #include "component/AlertForWarn.h"
+#include "component/ButtonWithBlackBackground.h"
 #include "component/NumericStepperForCus.h"
 #include "component/TextInputWithIcon.h"
 #include "event/EventForApp.h"
@@ -14,7 +15,6 @@
 #include "theme/AssetsBitmapData.h"
 #include "util/StringUtils.h"
 #include "util/UserPosAuthUtil.h"
-#include "view/other/DialogButtons.h"
 #include "view/other/FaultNotice.h"
 
 #include "ui/component/Label.h"
@@ -84,8 +84,18 @@ void KaiTaiView::createChildren()
     _code->addEventListener(MouseEvent::CLICK, lifeToken(), [this](platform::events::Event&) { openCodeChooser(); });
     addChild(_code);
 
-    _cancel = other::DialogButtons::add(*this, QStringLiteral("cancelButton"), QStringLiteral("取消"), [this] { cancel(); });
-    _ok = other::DialogButtons::add(*this, QStringLiteral("okButton"), QStringLiteral("确定"), [this] { confirm(); });
+    auto button = [this](const QString& name, const QString& label, void (KaiTaiView::*action)()) {
+        auto b = std::make_shared<component::ButtonWithBlackBackground>();
+        b->setName(name);
+        b->setLabel(label);
+        b->setWidth(component::ButtonWithBlackBackground::DEFAULT_WIDTH);
+        b->setHeight(component::ButtonWithBlackBackground::DEFAULT_HEIGHT);
+        b->addEventListener(MouseEvent::CLICK, lifeToken(), [this, action](platform::events::Event&) { (this->*action)(); });
+        addChild(b);
+        return b;
+    };
+    _cancel = button(QStringLiteral("cancelButton"), QStringLiteral("取消"), &KaiTaiView::cancel);
+    _ok = button(QStringLiteral("okButton"), QStringLiteral("确定"), &KaiTaiView::confirm);
 }
 
 void KaiTaiView::updateDisplayList()
@@ -109,7 +119,10 @@ void KaiTaiView::updateDisplayList()
     _guests->setX(w - 20 - 15 - 150);
     _guests->setY(57);
     _code->setY(104);
-    other::DialogButtons::layOut(*_cancel, *_ok, w, h, 20);
+    _cancel->setX(w / 2 - 15 - _cancel->width());
+    _ok->setX(w / 2 + 15);
+    _cancel->setY(h - _cancel->height() - 20);
+    _ok->setY(h - _ok->height() - 20);
 }
 
 void KaiTaiView::initData()

@@ -2,7 +2,7 @@
 
 #include "TableQueries.h"
 
-#include "view/other/DialogButtons.h"
+#include "view/SingleView.h"
 #include "component/ItemRendererForNote.h"
 #include "component/PageIndicator.h"
 #include "layout/ListPageVirtualLayoutForIndicator.h"
@@ -12,67 +12,26 @@
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
 #include "ui/event/UIEvent.h"
-#include "ui/core/Application.h"
-#include "ui/manager/PopUpManager.h"
-
-#include <stdexcept>
 
 namespace orvalen::view::canweitu {
 
 using platform::core::Value;
 
-namespace {
-
-std::shared_ptr<StaticingSelectView>& instance()
+StaticingSelectView::StaticingSelectView() : DialogPanel(TITLE)
 {
-    static std::shared_ptr<StaticingSelectView> one;
-    return one;
-}
-
-bool& constructed()
-{
-    static bool made = false;
-    return made;
-}
-
-} // namespace
-
-StaticingSelectView::StaticingSelectView()
-{
-    if (constructed())
-        throw std::runtime_error("StaticingSelectView must be single class");
-    constructed() = true;
+    SingleView<StaticingSelectView>::claim(SINGLE_ERROR);
     setName(QStringLiteral("staticingSelectView"));
-    setTitleHeight(0);
 }
 
 StaticingSelectView::~StaticingSelectView() = default;
 
-std::shared_ptr<StaticingSelectView> StaticingSelectView::getInstance()
-{
-    if (!instance())
-        instance() = std::make_shared<StaticingSelectView>();
-    return instance();
-}
+std::shared_ptr<StaticingSelectView> StaticingSelectView::getInstance() { return SingleView<StaticingSelectView>::instance(); }
 
-void StaticingSelectView::resetForTests()
-{
-    if (auto& one = instance())
-        pexo::manager::PopUpManager::removePopUp(one);
-    instance().reset();
-    constructed() = false;
-}
+void StaticingSelectView::resetForTests() { SingleView<StaticingSelectView>::reset(); }
 
 void StaticingSelectView::createChildren()
 {
-    PanelWithBackground::createChildren();
-    _heading = std::make_shared<pexo::component::Label>();
-    _heading->setText(TITLE);
-    _heading->setBold(true);
-    _heading->setFontSize(18);
-    _heading->setColor(0x403F45);
-    _heading->setTextAlign(QStringLiteral("center"));
-    addChild(_heading);
+    DialogPanel::createChildren();
 
     _pages = std::make_shared<layout::ListPageVirtualLayoutForIndicator>();
     _list = std::make_shared<pexo::component::List>();
@@ -95,28 +54,19 @@ void StaticingSelectView::createChildren()
     _dots->setPageLayout(_pages);
     _dots->addEventListener(pexo::event::UIEvent::RESIZE, lifeToken(), [this](platform::events::Event&) { placeIndicator(); });
     addChild(_dots);
-
-    _cancel = other::DialogButtons::add(*this, QStringLiteral("cancelButton"), QStringLiteral("取消"), [this] { cancel(); });
-    _ok = other::DialogButtons::add(*this, QStringLiteral("okButton"), QStringLiteral("确定"), [this] { confirm(); });
 }
 
 void StaticingSelectView::updateDisplayList()
 {
-    PanelWithBackground::updateDisplayList();
+    DialogPanel::updateDisplayList();
     const double w = contentWidth();
-    const double h = contentHeight();
-    _heading->setX(0);
-    _heading->setY(16);
-    _heading->setWidth(w);
-    _heading->setHeight(36);
     const double gridW = COLUMNS * TILE_WIDTH + (COLUMNS - 1) * GAP;
     const double gridH = ROWS * TILE_HEIGHT + (ROWS - 1) * GAP;
     _list->setX((w - gridW) / 2);
-    _list->setY(68);
+    _list->setY(84);
     _list->setWidth(gridW);
     _list->setHeight(gridH);
     placeIndicator();
-    other::DialogButtons::layOut(*_cancel, *_ok, w, h, 24);
 }
 
 void StaticingSelectView::placeIndicator()
@@ -129,6 +79,7 @@ void StaticingSelectView::placeIndicator()
 
 void StaticingSelectView::initData()
 {
+    reopen();
     const std::weak_ptr<const void> alive = lifeToken();
     service::PosSystemFacade::getDataBySql(
         TableQueries::statisticsCodes(service::UserManager::getHotelGroupId(), service::UserManager::getHotelId(), _pccode),
@@ -154,27 +105,19 @@ void StaticingSelectView::showEntries(std::shared_ptr<QList<Value>> entries)
         _list->setDataProvider(_entries);
 }
 
-void StaticingSelectView::confirm()
+bool StaticingSelectView::accept()
 {
     QString code;
     QString descript;
     if (_list) {
-        const Value chosen = _list->selectedItem();
-        if (auto o = chosen.asObject()) {
-            code = o->get(QStringLiteral("code")).toString();
-            descript = o->get(QStringLiteral("descript")).toString();
+        if (auto chosen = _list->selectedItem().asObject()) {
+            code = chosen->get(QStringLiteral("code")).toString();
+            descript = chosen->get(QStringLiteral("descript")).toString();
         }
     }
-    // Closed first: the callback may open or close other pop-ups.
-    auto keep = std::static_pointer_cast<StaticingSelectView>(sharedFromThis());
-    pexo::manager::PopUpManager::removePopUp(keep);
     if (auto callback = callBackFunction)
         callback(code, descript);
-}
-
-void StaticingSelectView::cancel()
-{
-    pexo::manager::PopUpManager::removePopUp(std::static_pointer_cast<StaticingSelectView>(sharedFromThis()));
+    return true;
 }
 
 } // namespace orvalen::view::canweitu

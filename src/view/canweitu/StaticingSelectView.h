@@ -4,18 +4,18 @@
 // selected code and description (or "" and "" without a selection, which clears a code chosen
 // before) to the callback and closes the chooser; "取消" closes it and leaves the callback
 // uncalled. One chooser serves the whole run; its list keeps the codes of its last loading.
-#include "component/PanelWithBackground.h"
+#include "view/other/DialogPanel.h"
 
 #include <functional>
 #include <memory>
 
-namespace pexo::component { class Label; class List; }
-namespace orvalen::component { class ButtonWithBlackBackground; class PageIndicator; }
+namespace pexo::component { class List; }
+namespace orvalen::component { class PageIndicator; }
 namespace orvalen::layout { class ListPageVirtualLayoutForIndicator; }
 
 namespace orvalen::view::canweitu {
 
-class StaticingSelectView : public component::PanelWithBackground {
+class StaticingSelectView : public other::DialogPanel {
 public:
     static inline const QString TITLE = QStringLiteral("统计码选择");
     static constexpr double WIDTH = 640;
@@ -28,7 +28,9 @@ public:
 
     using CallBack = std::function<void(const QString& code, const QString& descript)>;
 
-    // Throws on a second construction: every user shares the one getInstance() makes.
+    static inline const QString SINGLE_ERROR = QStringLiteral("StaticingSelectView must be single class");
+
+    // Throws SINGLE_ERROR on a second construction: every user shares the one getInstance() makes.
     StaticingSelectView();
     ~StaticingSelectView() override;
     static std::shared_ptr<StaticingSelectView> getInstance();
@@ -40,21 +42,18 @@ public:
     CallBack callBackFunction;
 
     // Loads the codes offered to `pccode` from the server; a failed query leaves the list as
-    // it was and shows nothing.
+    // it was and shows nothing. Each opening may answer once.
     void initData();
 
     // The codes shown: plain objects with `code` and `descript`.
     const std::shared_ptr<QList<platform::core::Value>>& entries() const { return _entries; }
     const std::shared_ptr<pexo::component::List>& list() const { return _list; }
 
-    // The buttons as pressed.
-    void confirm();
-    void cancel();
-
 protected:
     void createChildren() override;
     void updateDisplayList() override;
     QSizeF defaultSize() const override { return {WIDTH, HEIGHT}; }
+    bool accept() override;
 
 private:
     void showEntries(std::shared_ptr<QList<platform::core::Value>> entries);
@@ -62,12 +61,9 @@ private:
 
     QString _pccode;
     std::shared_ptr<QList<platform::core::Value>> _entries = std::make_shared<QList<platform::core::Value>>();
-    std::shared_ptr<pexo::component::Label> _heading;
     std::shared_ptr<pexo::component::List> _list;
     std::shared_ptr<layout::ListPageVirtualLayoutForIndicator> _pages;
     std::shared_ptr<component::PageIndicator> _dots;
-    std::shared_ptr<component::ButtonWithBlackBackground> _ok;
-    std::shared_ptr<component::ButtonWithBlackBackground> _cancel;
 };
 
 } // namespace orvalen::view::canweitu

@@ -5,6 +5,7 @@
 #include "FoodPreviewView.h"
 #include "ShoppingCart.h"
 #include "SoldOutMarks.h"
+#include "WodeDianCaiView.h"
 
 #include "app/AppDataManager.h"
 #include "app/PexoLog.h"
@@ -26,11 +27,14 @@
 #include "theme/AssetsBitmapData.h"
 #include "ui/component/Group.h"
 #include "ui/component/Label.h"
+#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/event/DragEvent.h"
 #include "ui/event/UIEvent.h"
 #include "ui/manager/PopUpManager.h"
 #include "ui/util/ItemData.h"
+#include "view/canweitu/CanWeiTu2View.h"
+#include "view/login/RelistView.h"
 #include "view/other/VerifyView.h"
 
 #include "platform/core/Scheduler.h"
@@ -85,6 +89,18 @@ DianCaiView::DianCaiView()
 {
     setName(QStringLiteral("dianCaiView"));
     setDoButtonVisible(false);
+    openChangeOfUser = [] { login::RelistView::open(); };
+    openCart = [] { WodeDianCaiView::open(); };
+    openTableMap = [this] { showTableMap(); };
+}
+
+void DianCaiView::showTableMap()
+{
+    auto* navigator = dynamic_cast<pexo::component::ViewNavigator*>(parent());
+    if (!navigator)
+        return;
+    if (auto map = navigator->pushView<canweitu::CanWeiTu2View>())
+        map->initData();
 }
 
 DianCaiView::~DianCaiView() = default;

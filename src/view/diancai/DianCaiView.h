@@ -40,7 +40,8 @@ public:
     void refrshPage();
     void comebackButtion(const QString& text);
 
-    // Where the screen hands over what it does not show itself; unset ones do nothing.
+    // Where the screen hands over what it does not show itself; unset ones do nothing. The
+    // table map is shown on the navigator the menu lives in unless told otherwise.
     std::function<void()> openCart;
     std::function<void()> openTableMap;
     std::function<void()> openChangeOfUser;
@@ -68,6 +69,7 @@ private:
     void stepCategory(int direction);
     void dishTapped();
     void askPassword(const QString& title, std::function<void()> then);
+    void showTableMap();
     void openSectionFilter();
 
     bool _twoLevel;

@@ -5,7 +5,7 @@
 #include "component/AlertForWarn.h"
 #include "localdb/LocalPlu.h"
 #include "localdb/LocalUser.h"
-#include "renderer/ItemRendererForRoom.h"
+#include "renderer/OutletTileRow.h"
 #include "service/PosTableFacade.h"
 #include "ui/component/List.h"
 #include "ui/core/Application.h"
@@ -35,20 +35,8 @@ HomeView::~HomeView() = default;
 void HomeView::createChildren()
 {
     UIComponent::createChildren();
-    _list = std::make_shared<pexo::component::List>();
-    _list->setName(QStringLiteral("outletList"));
-    _list->setItemRendererClass(pexo::component::ItemRendererClass::of<renderer::ItemRendererForRoom>());
-    _list->setItemRendererWidth(TILE_WIDTH);
-    _list->setItemRendererHeight(TILE_HEIGHT);
-    _list->setItemRendererRowCount(1);
-    _list->setGap(TILE_GAP);
+    _list = renderer::makeOutletTileRow(TILE_WIDTH, TILE_HEIGHT, TILE_GAP);
     _list->setHorizontalAlign(QStringLiteral("center"));
-    _list->setVerticalAlign(QStringLiteral("middle"));
-    _list->setVerticalScrollEnabled(false);
-    _list->setHorizontalScrollEnabled(true);
-    _list->setLabelField(QStringLiteral("descript"));
-    _list->setBackgroundAlpha(0);
-    _list->setBorderAlpha(0);
     _list->addEventListener(pexo::event::UIEvent::CHANGE, lifeToken(), [this](platform::events::Event&) {
         choose(_list->selectedIndex());
     });

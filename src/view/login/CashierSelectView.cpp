@@ -1,6 +1,7 @@
 #include "CashierSelectView.h"
 
 #include "ItemRendererForCashier.h"
+#include "LoginSession.h"
 #include "WorkStationView.h"
 
 #include "app/AppDataManager.h"
@@ -9,7 +10,6 @@
 #include "view/home/HomeView.h"
 
 #include "component/ButtonWithBlackBackground.h"
-#include "localdb/StaticVar.h"
 #include "service/PosTableFacade.h"
 #include "service/UserManager.h"
 
@@ -97,10 +97,7 @@ void CashierSelectView::chooseShift(const Value& record)
     service::PosTableFacade::setCashier(
         code,
         [self, code, descript](const platform::remoting::ResultEvent& e) {
-            UserManager::setCashier(code);
-            UserManager::setBizDate(e.result.isDate() ? std::optional<QDateTime>(e.result.toDate()) : std::nullopt);
-            localdb::StaticVar::cashierCode = code;
-            localdb::StaticVar::cashierDescript = descript;
+            LoginSession::takeShift(code, descript, e.result);
             if (CashierSelectView* view = self.get())
                 view->_booking = false;
             auto* main = app::AppViewMananger::mainView.get();

@@ -1,6 +1,7 @@
 #include "LoginSession.h"
 
 #include "dto/UserDto.h"
+#include "localdb/StaticVar.h"
 #include "service/RemoteConn.h"
 #include "service/Service.h"
 #include "service/UserManager.h"
@@ -47,6 +48,30 @@ void LoginSession::takeUser(const std::shared_ptr<dto::UserDto>& user)
     UserManager::setBizDate(user->bizDate());
     UserManager::setBuildingStr(user->buildingStr());
     service::Service::userDto = user;
+}
+
+} // namespace orvalen::view::login
+
+namespace orvalen::view::login {
+
+LoginSession::Kept LoginSession::keep()
+{
+    return {service::Service::userDto, UserManager::getToken(), service::Service::session_invalid};
+}
+
+void LoginSession::restore(const Kept& kept)
+{
+    service::Service::userDto = kept.userDto;
+    UserManager::setToken(kept.token);
+    service::Service::session_invalid = kept.sessionInvalid;
+}
+
+void LoginSession::takeShift(const QString& code, const QString& descript, const platform::core::Value& bizDate)
+{
+    UserManager::setCashier(code);
+    UserManager::setBizDate(bizDate.isDate() ? std::optional<QDateTime>(bizDate.toDate()) : std::nullopt);
+    localdb::StaticVar::cashierCode = code;
+    localdb::StaticVar::cashierDescript = descript;
 }
 
 } // namespace orvalen::view::login

@@ -6,7 +6,7 @@
 //                 fault callback (an invalid session and a changed business date are handled
 //                 there already and show nothing more here)
 //   none          the call was refused before it left, because the session is marked invalid:
-//                 the fixed text SESSION_REFUSED in a warning
+//                 the fixed text of FaultText in a warning
 #include "service/Service.h"
 
 namespace platform::display { class DisplayObject; }
@@ -17,7 +17,6 @@ class FaultNotice {
 public:
     FaultNotice() = delete;
 
-    static inline const QString SESSION_REFUSED = QStringLiteral("登录已失效，请重新登录后再试");
     static inline const QString TITLE = QStringLiteral("提示");
 
     static void show(const service::Service::FaultEvent* fault, platform::display::DisplayObject* parent = nullptr);

@@ -341,7 +341,11 @@ void LinkSettingView::sendLog()
             okAlert(LOG_SENT);
             app::PexoLog::logClean(*snapshot);
         },
-        [] { component::AlertForError::show(LOG_FAILED); });
+        [] {
+            // Without a mail account nothing can ever go out: the user is told why.
+            const QString reason = app::PexoMail::lastError();
+            component::AlertForError::show(reason == app::PexoMail::NO_ACCOUNT ? LOG_FAILED + QStringLiteral(": ") + reason : LOG_FAILED);
+        });
 }
 
 } // namespace orvalen::view::setting

@@ -49,16 +49,7 @@ protected:
     // Types `text` over the whole entry and leaves it, as a user would.
     void typeOver(NumericStepperForCus& s, const QString& text)
     {
-        tap(*s.entry());
-        s.entry()->setSelection(0, s.entry()->text().size());
-        advanceFrames(1);
-        if (text.isEmpty())
-            driver->pressKey(platform::events::Keyboard::BACKSPACE);
-        else
-            driver->typeText(text);
-        advanceFrames(1);
-        tapAt(QPointF(900, 700));  // elsewhere: the entry loses the focus
-        advanceFrames(2);
+        screentest::ScreenFixture::typeOver(*s.entry(), text, QPointF(900, 700));  // elsewhere: the entry loses the focus
     }
 
     int changes = 0;
