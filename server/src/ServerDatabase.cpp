@@ -111,18 +111,18 @@ platform::sql::Result ServerDatabase::exec(const QString& sql, const platform::s
 
 bool ServerDatabase::isEmpty()
 {
-    return _c.execute(QStringLiteral("SELECT 1 FROM hotel LIMIT 1")).empty();
+    return exec(QStringLiteral("SELECT 1 FROM hotel LIMIT 1")).empty();
 }
 
 QString ServerDatabase::meta(const QString& key, const QString& fallback)
 {
-    const auto r = _c.execute(QStringLiteral("SELECT value FROM meta WHERE key = ?"), {key});
+    const auto r = exec(QStringLiteral("SELECT value FROM meta WHERE key = ?"), {key});
     return r.empty() ? fallback : r.rows.front().at(0).toString();
 }
 
 void ServerDatabase::setMeta(const QString& key, const QString& value)
 {
-    _c.execute(QStringLiteral("INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
+    exec(QStringLiteral("INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
                {key, value});
 }
 
