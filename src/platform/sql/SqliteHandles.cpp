@@ -4,7 +4,6 @@
 
 #include "platform/core/Utf8Text.h"
 
-#include <optional>
 #include <sqlite3.h>
 
 namespace platform::sql {
@@ -136,20 +135,6 @@ void readColumn(sqlite3_stmt* st, int i, bool dateColumn, Value& cell)
     }
 }
 
-// Holds the connection's lock over one step and the reads of its row, which would otherwise
-// each take and release it. Let go before the row is handed out, so a caller working on the
-// row never holds up another thread's use of the connection.
-class StepLock {
-public:
-    explicit StepLock(sqlite3* db) : _m(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(_m); }
-    ~StepLock() { sqlite3_mutex_leave(_m); }
-    StepLock(const StepLock&) = delete;
-    StepLock& operator=(const StepLock&) = delete;
-
-private:
-    sqlite3_mutex* _m;  // null for a connection opened without one: enter and leave do nothing
-};
-
 // Clears the statement for its next use whatever way the run ends.
 struct ResetOnExit {
     sqlite3_stmt* st;
@@ -278,7 +263,6 @@ int stepRows(StatementHandle& s, QStringList* names, const std::function<void(co
     Row row;
     int count = 0;
     for (bool first = true;; first = false) {
-        std::optional<StepLock> lock(std::in_place, db);
         const int rc = sqlite3_step(s.stmt);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
             throwEngine(db, s.sql, rc);
@@ -300,7 +284,6 @@ int stepRows(StatementHandle& s, QStringList* names, const std::function<void(co
             break;
         for (int i = 0; i < columns; ++i)
             readColumn(s.stmt, i, dateColumns[size_t(i)], row.cell(i));
-        lock.reset();
         ++count;
         onRow(row);
     }

@@ -23,12 +23,14 @@
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/FaultText.h"
 #include "view/diancai/ShoppingCart.h"
+#include "view/diancai/WodeDianCaiView.h"
 #include "view/home/HomeView.h"
 #include "view/other/AlertView.h"
 #include "view/other/FaultNotice.h"
 
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
+#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/event/DragEvent.h"
 #include "ui/event/UIEvent.h"
@@ -224,6 +226,29 @@ void CanWeiTuView::updateDisplayList()
     _list->setY(0);
     _list->setWidth(std::min(gridWidth, contentWidth()));
     _list->setHeight(contentHeight());
+}
+
+std::shared_ptr<CanWeiTuView> CanWeiTuView::openFrom(pexo::core::UIComponent& from, const QString& flag, const QString& shift)
+{
+    auto* navigator = dynamic_cast<pexo::component::ViewNavigator*>(from.parent());
+    if (!navigator)
+        return nullptr;
+    auto map = navigator->pushView<CanWeiTuView>();
+    if (!map)
+        return nullptr;
+    map->setCurrentPcode(localdb::LocalUser::pccode);
+    map->setCurrentShift(shift);
+    map->setFlag(flag);
+    map->initData();
+    return map;
+}
+
+void CanWeiTuView::backButton_clickHandler(platform::events::Event&)
+{
+    const QString userText = _header.user ? _header.user->text() : QString();
+    popView();
+    if (auto cart = diancai::WodeDianCaiView::instance())
+        cart->comebackButtion(userText);
 }
 
 void CanWeiTuView::initData()

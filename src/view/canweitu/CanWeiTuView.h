@@ -69,6 +69,10 @@ public:
     const QString& accnt() const { return _accnt; }
     const QString& tableNo() const { return _tableNo; }
 
+    // The map pushed on the navigator `from` lives in, in mode `flag` ("0" send, "1" hold) with
+    // the shift chosen for it, for the current outlet, and loaded; none outside a navigator.
+    static std::shared_ptr<CanWeiTuView> openFrom(pexo::core::UIComponent& from, const QString& flag, const QString& shift);
+
     // Reloads the map of the current outlet ("all" without one).
     void initData();
     void getTheData(const QString& sta, const QString& type, const QString& pccode);
@@ -108,6 +112,8 @@ protected:
     void createChildren() override;
     void createHeader() override;
     void updateDisplayList() override;
+    // Back to the cart, which takes this screen's user label; the cart is left as it is.
+    void backButton_clickHandler(platform::events::Event& event) override;
 
 private:
     enum class Phase { Idle, Opening, Asking, Confirming, Sending };

@@ -14,6 +14,7 @@
 #include "app/ShellAlerts.h"
 #include "renderer/ItemRendererForWodeDianCai.h"
 #include "renderer/ItemRendererForWodeDianCaiHeader.h"
+#include "view/canweitu/CanWeiTuView.h"
 #include "view/other/AlertView.h"
 #include "view/other/DetailOpraEventFiveOr.h"
 #include "view/other/DetailOpraEventSeven.h"
@@ -90,6 +91,7 @@ WodeDianCaiView::WodeDianCaiView()
     setDoButtonVisible(false);
     // Read once: the names follow the language the screen was made in.
     _english = app::AppDataManager::getInstance().useEnglishLanguage;
+    openTableMap = [this](const QString& flag, const QString& shift) { canweitu::CanWeiTuView::openFrom(*this, flag, shift); };
 }
 
 WodeDianCaiView::~WodeDianCaiView() = default;
