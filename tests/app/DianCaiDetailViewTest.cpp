@@ -282,7 +282,13 @@ TEST_F(DianCaiDetailViewTest, DeletingAHeldLineTakesItOffTheBill)
     select(*view, 4);
     EXPECT_TRUE(screentest::isShowing(*view->deleteButton()));
     EXPECT_FALSE(screentest::isShowing(*view->returnButton()));
+    QStringList calls;
+    orvalen::service::Service::sendObserver = [&calls](const orvalen::service::Service&, const QString& operation, const std::vector<Value>&) {
+        calls << operation;
+    };
     press(view->deleteButton());
+    EXPECT_EQ(calls, QStringList({"updateCanclePlu", "updateGetPosMasterDtoForCo", "getPosMasterDtoByAccnt"}))
+        << "the bill is recomputed before it is read again";
     auto dto = bill(accnt, QStringLiteral("A01"));
     ASSERT_TRUE(dto);
     EXPECT_FALSE(dto->list2() && !dto->list2()->empty());

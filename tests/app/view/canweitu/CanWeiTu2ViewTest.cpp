@@ -9,6 +9,7 @@
 #include "view/canweitu/ChoosePccodeView.h"
 #include "view/diancai/DianCaiDetailView.h"
 #include "view/diancai/DianCaiView.h"
+#include "view/diancai/FaultText.h"
 
 #include "FaultInjector.h"
 #include "component/ButtonWithBlackBackground.h"
@@ -16,6 +17,7 @@
 #include "renderer/ItemRendererForRoom.h"
 #include "renderer/ItemRendererForTable.h"
 #include "theme/AssetsBitmapData.h"
+#include "ui/component/Label.h"
 #include "ui/component/List.h"
 #include "ui/component/ViewNavigator.h"
 #include "ui/event/UIEvent.h"
@@ -279,6 +281,22 @@ TEST_F(CanWeiTu2ViewTest, AnOutletChooserWithNothingToOfferCanBeLeft)
     settleCalls();
     EXPECT_EQ(chooser->outlets().size(), 3);
     EXPECT_FALSE(screentest::isShowing(*chooser->cancelButton()));
+}
+
+TEST_F(CanWeiTu2ViewTest, AnOutletQueryRefusedForAnInvalidSessionSaysSoAndCanBeLeft)
+{
+    auto map = open();
+    orvalen::service::Service::session_invalid = true;
+    map->openOutletChooser();
+    settleCalls();
+    auto chooser = map->outletChooser();
+    ASSERT_TRUE(chooser->parent());
+    EXPECT_EQ(chooser->messageDisplay()->text(), orvalen::view::diancai::FaultText::SESSION_REFUSED);
+    EXPECT_TRUE(screentest::isShowing(*chooser->cancelButton()));
+    EXPECT_TRUE(uncaught.isEmpty()) << uncaught.join('|').toStdString();
+    chooser->cancel();
+    advanceFrames(2);
+    EXPECT_FALSE(chooser->parent());
 }
 
 TEST_F(CanWeiTu2ViewTest, TheMenuOpensTheMapOfItsOutlet)
