@@ -163,6 +163,20 @@ TEST_F(DetailDelViewTest, PartOfALineGoesBackWithAReasonUnderAManagersAuthorisat
     EXPECT_NE(shot.pixel(int(first.x() + 10), int(first.y() + 10)), shot.pixel(int(first.x() + 135 + 10), int(first.y() + 10)));
 }
 
+TEST_F(DetailDelViewTest, ASessionLostOnTheWayIsLeftToTheSessionRecovery)
+{
+    ASSERT_NO_FATAL_FAILURE(authorise(QStringLiteral("pos!posOrder!delete")));
+    auto view = open(0);
+    choose(*view, 0);
+    armSessionLoss(QStringLiteral("updateCanclePlu"));
+    confirm(*view);
+    EXPECT_TRUE(orvalen::service::Service::session_invalid) << "the central display took the session down";
+    EXPECT_TRUE(warnings().isEmpty()) << "no card of the dialog's own on top of the recovery";
+    EXPECT_TRUE(shown(view));
+    EXPECT_FALSE(view->sending());
+    EXPECT_EQ(dealBacks, 0);
+}
+
 TEST_F(DetailDelViewTest, ADoublePressReturnsOnce)
 {
     ASSERT_NO_FATAL_FAILURE(authorise(QStringLiteral("pos!posOrder!delete")));

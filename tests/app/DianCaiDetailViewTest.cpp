@@ -239,13 +239,14 @@ TEST_F(DianCaiDetailViewTest, FaultsOfSendingDeletingAndRecomputingAreToldAndLea
         const char* name;
         const char* failing;  // the operation the server fails
         bool deleteLine;      // "删除" instead of "确认下单"
-        const char* warning;
+        const char* warning;  // on a warning card, or with `central` by the central error display
+        bool central;
         bool sent;            // the held line is on the bill afterwards
     };
     const Case cases[] = {
-        {"send fails", "updateOrderToDetail", false, "测试注入的错误", false},
-        {"delete fails", "updateCanclePlu", true, "测试注入的错误", false},
-        {"recompute fails after a send", "updateGetPosMasterDtoForCo", false, "主单重建失败", true},
+        {"send fails", "updateOrderToDetail", false, "测试注入的错误", true, false},
+        {"delete fails", "updateCanclePlu", true, "测试注入的错误", true, false},
+        {"recompute fails after a send", "updateGetPosMasterDtoForCo", false, "主单重建失败", false, true},
     };
     auto view = open();
     int n = 5;
@@ -265,8 +266,11 @@ TEST_F(DianCaiDetailViewTest, FaultsOfSendingDeletingAndRecomputingAreToldAndLea
         catering::Injection in;
         in.operation = QString::fromLatin1(c.failing);
         server->server().faults().arm(in);
+        uncaught.clear();
         press(c.deleteLine ? view->deleteButton() : view->sendButton());
-        EXPECT_EQ(warnings(), QStringList({QString::fromUtf8(c.warning)}));
+        const QStringList expected({QString::fromUtf8(c.warning)});
+        EXPECT_EQ(warnings(), c.central ? QStringList() : expected);
+        EXPECT_EQ(uncaught, c.central ? expected : QStringList());
         EXPECT_EQ(bill(accnt, table)->list1()->size(), sentBefore + (c.sent ? 1 : 0));
         EXPECT_EQ(view->lines().size(), shownBefore) << "the list stays whole";
         // The screen takes the next press.

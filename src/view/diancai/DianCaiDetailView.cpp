@@ -16,6 +16,7 @@
 #include "util/LoadConfig.h"
 #include "view/canweitu/CanWeiTu2View.h"
 #include "view/other/AuthCheckUnifiedUtil.h"
+#include "view/other/FaultNotice.h"
 
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
@@ -244,7 +245,7 @@ void DianCaiDetailView::load()
             if (!v || number != v->_loadNumber)
                 return;
             v->clearBill();
-            v->warn(FaultText::of(fault), QString());
+            other::FaultNotice::show(fault);
         });
 }
 
@@ -349,9 +350,10 @@ void DianCaiDetailView::changeBill(const std::function<void(service::SuccessHand
                 v->recomputeAndReload();
         },
         [self](const Service::FaultEvent* fault) {
+            // Shown as the central error display shows faults; the list stays as it was.
             if (auto v = self.lock()) {
                 v->_acting = false;
-                v->warn(FaultText::of(fault), QString());
+                other::FaultNotice::show(fault);
             }
         });
 }
