@@ -14,6 +14,7 @@
 #include "service/UserManager.h"
 #include "theme/AssetsBitmapData.h"
 #include "util/LoadConfig.h"
+#include "view/SingleView.h"
 #include "view/canweitu/CanWeiTu2View.h"
 #include "view/other/AuthCheckUnifiedUtil.h"
 #include "view/other/FaultNotice.h"
@@ -41,15 +42,11 @@ namespace {
 
 constexpr double kFooterHeight = 64;
 
+// The view navigator makes the one instance; it is known here once its children exist.
 std::weak_ptr<DianCaiDetailView>& instance()
 {
     static std::weak_ptr<DianCaiDetailView> one;
     return one;
-}
-bool& constructed()
-{
-    static bool made = false;
-    return made;
 }
 
 bool isDalvex() { return util::LoadConfig::vostContext == QStringLiteral("dalvex"); }
@@ -82,9 +79,7 @@ protected:
 
 DianCaiDetailView::DianCaiDetailView()
 {
-    if (constructed())
-        throw std::runtime_error(SECOND_INSTANCE.toStdString());
-    constructed() = true;
+    SingleView<DianCaiDetailView>::claim(SECOND_INSTANCE);
     setName(QStringLiteral("dianCaiDetailView"));
     setTitle(QStringLiteral("已点菜品"));
     setDoButtonVisible(false);
@@ -104,7 +99,7 @@ std::shared_ptr<DianCaiDetailView> DianCaiDetailView::getInstance()
 void DianCaiDetailView::resetForTests()
 {
     instance().reset();
-    constructed() = false;
+    SingleView<DianCaiDetailView>::reset();
 }
 
 void DianCaiDetailView::createChildren()
