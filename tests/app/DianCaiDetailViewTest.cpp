@@ -4,6 +4,7 @@
 // the second back end and a refused call of an invalid session; and how a line is written.
 #include "app/BillScreenFixture.h"
 
+#include "app/AppDataManager.h"
 #include "renderer/ItemRendererForDianCaiDetail.h"
 #include "view/diancai/DetailDelView.h"
 #include "view/diancai/DianCaiDetailView.h"
@@ -199,6 +200,27 @@ TEST_F(DianCaiDetailViewTest, SentAndHeldLinesWithTheirTotalsToTheCent)
     EXPECT_EQ(screentest::countColour(shot, QRect(int(list.x()) + 20, int(list.y()) + 46, 200, 28), ItemRendererForDianCaiDetail::SELECTED_COLOR, 40), 0);
     // The total in red in the footer.
     EXPECT_GT(screentest::countColour(shot, screentest::stageBounds(*view->amountDisplay()).toRect(), 0xFF3B30, 60), 30);
+}
+
+TEST_F(DianCaiDetailViewTest, NamesInEnglishWhenTheSwitchWasOnAtTheScreensMaking)
+{
+    auto tofu = cartLine("6", "1203", "麻婆豆腐", "36", "1");
+    tofu->setDescriptEn(QStringLiteral("Mapo Tofu"));
+    ASSERT_NO_FATAL_FAILURE(holdLines(accnt, table, {tofu}));
+    auto& settings = orvalen::app::AppDataManager::getInstance();
+    settings.useEnglishLanguage = true;
+    auto view = open();
+    settings.useEnglishLanguage = false;  // read once, when the screen was made
+    view->lineList()->validateNow();
+    advanceFrames(2);
+    std::map<int, QString> names;
+    for (const auto& r : screentest::findAll<ItemRendererForDianCaiDetail>(view->lineList().get()))
+        if (r->visible() && !r->data().isNullish())
+            names[r->index()] = r->cells()[1]->text();
+    ASSERT_EQ(view->lines().size(), 6u);
+    EXPECT_EQ(names[5], QStringLiteral("Mapo Tofu"));
+    EXPECT_EQ(names[1], QStringLiteral("[赠]欢迎果盘")) << "a gift keeps its own name with the mark";
+    ItemRendererForDianCaiDetail::english = false;
 }
 
 TEST_F(DianCaiDetailViewTest, SendingHeldLinesPutsThemOnTheBillRecomputed)
