@@ -43,6 +43,7 @@
 #include "ui/component/Button.h"
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
+#include "ui/component/TextArea.h"
 #include "ui/component/TextInput.h"
 #include "ui/component/ViewNavigator.h"
 #include "ui/manager/PopUpManager.h"
@@ -352,6 +353,37 @@ TEST_F(WodeDianCaiViewTest, RowQuantitiesStepTypeAndComeBackWhenLeftEmpty)
     }
     EXPECT_EQ(LocalPlu::list()->at(0)->descript(), QStringLiteral("赠送果盘"));
     EXPECT_EQ(shown(*view).at(0).section('|', 0, 0), "1");
+}
+
+TEST_F(WodeDianCaiViewTest, TemporaryDishesOfOneNameAreRefusedAQuantityInTheRow)
+{
+    auto temp = dish("1703", "时价海鲜", "66.6", "0010000000");
+    ASSERT_TRUE(CartEditor::setDishQuantity(*temp, d("1"), d("0")));
+    ASSERT_TRUE(CartEditor::setDishQuantity(*temp, d("2"), d("1")));  // a second line of its own
+    auto view = show();
+    ASSERT_EQ(rows(*view).size(), 2u);
+    tap(*rows(*view).at(1)->stepper()->incrementIconButton());
+    advanceFrames(3);
+    EXPECT_EQ(alertTexts(), QStringList{ItemRendererForWodeDianCai::SAME_NAME});
+    EXPECT_EQ(cart(), QStringList({"时价海鲜x1", "时价海鲜x1"}));
+    EXPECT_EQ(rows(*view).at(1)->stepper()->entry()->text(), "1.00") << "the stored quantity is back in the stepper";
+    PopUpManager::removeAllPopUp();
+    advanceFrames(1);
+    // Either goes alone at 0.
+    tap(*rows(*view).at(1)->stepper()->decrementIconButton());
+    advanceFrames(3);
+    EXPECT_EQ(cart(), QStringList({"时价海鲜x1"}));
+}
+
+TEST_F(WodeDianCaiViewTest, TheRemarkButtonOpensTheStoredRemark)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    ASSERT_TRUE(CartEditor::setOrderRemark("", "", "加急"));
+    auto view = show();
+    tapNamed(view.get(), "remarkButton");
+    auto remark = orvalen::view::other::RemarkView::getInstance();
+    ASSERT_TRUE(remark->parent());
+    EXPECT_EQ(remark->noteInput()->text(), QStringLiteral("加急"));
 }
 
 TEST_F(WodeDianCaiViewTest, CookingMethodsChosenForARowStandBelowItInReverseOrder)
