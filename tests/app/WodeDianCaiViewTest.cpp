@@ -110,6 +110,7 @@ protected:
         nav.reset();
         orvalen::view::other::NoteView::resetForTests();
         FoodPreviewView::resetForTests();
+        orvalen::view::canweitu::CanWeiTuView::resetForTests();
         orvalen::view::other::RemarkView::resetForTests();
         ShoppingCart::resetForTests();
         orvalen::app::AppDataManager::resetForTests();
