@@ -20,6 +20,7 @@
 
 #include "app/AppDataManager.h"
 #include "component/TextInputWithIcon.h"
+#include "event/EventForApp.h"
 #include "dto/PosMasterDto.h"
 #include "entity/PosConddtl.h"
 #include "localdb/LocalPlu.h"
@@ -230,6 +231,33 @@ TEST_F(CartToTable, SendingAndHoldingFromTheCartPutExactlyTheCartOnTheBill)
         advanceFrames(5);
         EXPECT_TRUE(std::dynamic_pointer_cast<orvalen::view::home::HomeView>(navigator->currentView())) << c.button;
     }
+}
+
+TEST_F(CartToTable, AShiftBookingThatFailedIsBookedOnTheNextConfirmation)
+{
+    auto check = std::make_shared<orvalen::view::other::VerifyShiftView>();
+    QStringList answers;
+    check->addEventListener(orvalen::event::EventForApp::OK, [&](platform::events::Event& e) {
+        answers << static_cast<orvalen::event::EventForApp&>(e).data.toString();
+    });
+    pexo::manager::PopUpManager::addPopUp(check, nullptr, true);
+    check->initData();
+    advanceFrames(3);
+    check->userInput()->setText(QStringLiteral("MANAGER"));
+    check->passwordInput()->setText(QStringLiteral("manager123"));
+    check->shiftList()->setSelectedIndex(1);
+    armFault(QStringLiteral("setCashier"));
+    check->confirm();
+    ASSERT_TRUE(serve([&] { return UserManager::getUserCode() == QStringLiteral("MANAGER") && !check->isBusy(); }));
+    serveFrames(5);
+    EXPECT_TRUE(answers.isEmpty()) << "no shift on the server yet, no answer";
+    EXPECT_EQ(orvalen::localdb::LocalUser::passWord, "manager123");
+
+    // Now the same user: the password alone, and the shift is booked before the answer.
+    check->confirm();
+    ASSERT_TRUE(serve([&] { return !answers.isEmpty(); }));
+    EXPECT_EQ(answers, QStringList{"2"});
+    EXPECT_EQ(UserManager::getCashier(), "2");
 }
 
 } // namespace
