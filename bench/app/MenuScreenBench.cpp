@@ -9,7 +9,7 @@
 //                       frames over 16.7 ms, and the process's peak resident memory after a
 //                       quarter, half and all of the pages (it must stop growing)
 //   BM_PlusToBadge      a tap on a tile's "+" to the badge showing the new count, the cart
-//                       table written on the way
+//                       table written on the way (/0 as configured, /1 with a write-ahead log)
 #include "support/TempStorage.h"
 
 #include "view/diancai/CartAmounts.h"
@@ -278,9 +278,16 @@ void BM_FlingEveryPage(benchmark::State& state)
 }
 BENCHMARK(BM_FlingEveryPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// state.range(0) = 1: the cache database in write-ahead-log mode with normal syncing, to show
+// what the default rollback journal with full syncing costs each cart write.
 void BM_PlusToBadge(benchmark::State& state)
 {
     MenuScreen screen;
+    if (state.range(0) == 1) {
+        auto db = localdb::EntityManager::getInstance().sqlConnection();
+        db.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        db.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
     screen.tapAt(screen.centre(*screen.row(2)));
     screen.settle(5);
     std::vector<double> times;
@@ -313,7 +320,7 @@ void BM_PlusToBadge(benchmark::State& state)
     state.counters["tap_to_badge_mean_ms"] = times.empty() ? 0 : std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
     state.counters["tap_to_badge_max_ms"] = times.empty() ? 0 : times.back();
 }
-BENCHMARK(BM_PlusToBadge)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_PlusToBadge)->Unit(benchmark::kMillisecond)->Iterations(50)->Arg(0)->Arg(1);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "DianCaiView.h"
 #include "FoodPreviewView.h"
 #include "QuantityInput.h"
+#include "SessionHeaderLabels.h"
 #include "ShoppingCart.h"
 
 #include "app/AppDataManager.h"
@@ -20,7 +21,6 @@
 #include "view/other/DetailOpraEventSeven.h"
 #include "view/other/NoteView.h"
 #include "view/other/NumberView.h"
-#include "view/other/OrderingHeader.h"
 #include "view/other/RemarkView.h"
 #include "view/other/TempUpdateView.h"
 #include "view/other/VerifyShiftView.h"
@@ -35,7 +35,6 @@
 #include "ui/component/Button.h"
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
-#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/core/WeakRef.h"
 #include "ui/event/UIEvent.h"
@@ -91,22 +90,9 @@ WodeDianCaiView::WodeDianCaiView()
     setDoButtonVisible(false);
     // Read once: the names follow the language the screen was made in.
     _english = app::AppDataManager::getInstance().useEnglishLanguage;
-    openTableMap = [this](const QString& flag, const QString& shift) { showTableMap(flag, shift); };
-}
-
-void WodeDianCaiView::showTableMap(const QString& flag, const QString& shift)
-{
-    auto* navigator = dynamic_cast<pexo::component::ViewNavigator*>(parent());
-    if (!navigator)
-        return;
     // The map copies the lines it sends; the hold's copies carry the whole-order remark, the
     // cart's own lines never do.
-    if (auto map = navigator->pushView<canweitu::CanWeiTuView>()) {
-        map->setCurrentPcode(localdb::LocalUser::pccode);
-        map->setCurrentShift(shift);
-        map->setFlag(flag);
-        map->initData();
-    }
+    openTableMap = [this](const QString& flag, const QString& shift) { canweitu::CanWeiTuView::openFrom(*this, flag, shift); };
 }
 
 WodeDianCaiView::~WodeDianCaiView() = default;
@@ -139,7 +125,8 @@ std::shared_ptr<WodeDianCaiView> WodeDianCaiView::open()
 void WodeDianCaiView::createHeader()
 {
     CusView::createHeader();
-    _header = std::make_unique<other::OrderingHeader>(*this);
+    _header = std::make_unique<SessionHeaderLabels>();
+    _header->create(*this);
 }
 
 void WodeDianCaiView::createChildren()
@@ -225,7 +212,7 @@ void WodeDianCaiView::updateDisplayList()
 {
     CusView::updateDisplayList();
     const double w = width(), h = height();
-    _header->layOut(w, TITLE_HEIGHT);
+    _header->layOut(w - 16, TITLE_HEIGHT);
 
     // The content lies below the title bar, in its own space.
     const double ch = h - TITLE_HEIGHT;
@@ -324,6 +311,11 @@ void WodeDianCaiView::showTotals()
     _total->setText(QStringLiteral("￥") + CartAmounts::amountText(t.total));
     _count->setText(QStringLiteral("数量:") + CartAmounts::shownQuantity(t.count));
     invalidateDisplayList();
+}
+
+std::shared_ptr<component::LabelWithIcon> WodeDianCaiView::userLabel() const
+{
+    return _header ? _header->user : nullptr;
 }
 
 void WodeDianCaiView::comebackButtion(const QString& text)

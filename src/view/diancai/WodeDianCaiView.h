@@ -20,12 +20,14 @@
 
 namespace pexo::component { class Button; class Label; class List; }
 namespace platform::display { class Bitmap; class Sprite; }
-namespace orvalen::component { class ButtonWithSelectedState; }
+namespace orvalen::component { class ButtonWithSelectedState; class LabelWithIcon; }
 namespace orvalen::entity { class PosOrder; }
 namespace orvalen::renderer { class ItemRendererForWodeDianCaiHeader; }
-namespace orvalen::view::other { class DetailOpraEventFiveOr; class DetailOpraEventSeven; class OrderingHeader; }
+namespace orvalen::view::other { class DetailOpraEventFiveOr; class DetailOpraEventSeven; }
 
 namespace orvalen::view::diancai {
+
+class SessionHeaderLabels;
 
 class WodeDianCaiView : public component::CusView {
 public:
@@ -75,7 +77,9 @@ public:
     const std::shared_ptr<pexo::component::Label>& totalDisplay() const { return _total; }
     const std::shared_ptr<pexo::component::Label>& countDisplay() const { return _count; }
     // The title bar's hotel, outlet, user and date labels; none before the header is made.
-    const other::OrderingHeader* header() const { return _header.get(); }
+    const SessionHeaderLabels* header() const { return _header.get(); }
+    // The user label of the title bar (what the table map and the menu give back and take).
+    std::shared_ptr<component::LabelWithIcon> userLabel() const;
     const std::shared_ptr<component::ButtonWithSelectedState>& numberButton() const { return _number; }
     const std::shared_ptr<component::ButtonWithSelectedState>& temporaryButton() const { return _temporary; }
     // Whether a shift and password check is open now.
@@ -97,14 +101,13 @@ private:
     void showTotals();
     void edited(bool saved);
     void verify(const QString& flag);
-    void showTableMap(const QString& flag, const QString& shift);
     void cookingMethodsChosen(const other::DetailOpraEventSeven& e);
 
     bool _english = false;
     bool _verifying = false;
     std::weak_ptr<entity::PosOrder> _methodLine;   // the line the cooking-method dialog is open for
     std::weak_ptr<const void> _noteListenedOn;     // the method dialog instance our handler is on
-    std::unique_ptr<other::OrderingHeader> _header;
+    std::unique_ptr<SessionHeaderLabels> _header;
     std::shared_ptr<platform::display::Sprite> _listGround;
     std::shared_ptr<renderer::ItemRendererForWodeDianCaiHeader> _columns;
     std::shared_ptr<pexo::component::List> _list;
