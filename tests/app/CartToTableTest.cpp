@@ -172,6 +172,7 @@ protected:
     struct Bill {
         std::map<QString, Decimal> sent, held;
         Decimal sentTotal, heldTotal;
+        QStringList heldCooks;
     };
     Bill billOn(const QString& table)
     {
@@ -196,8 +197,11 @@ protected:
         };
         if (auto sent = dto->list1())
             count(b.sent, b.sentTotal, *sent);
-        if (auto held = dto->list2())
+        if (auto held = dto->list2()) {
             count(b.held, b.heldTotal, *held);
+            for (const auto& l : *held)
+                b.heldCooks << l->cook().value_or(QString());
+        }
         return b;
     }
 
@@ -214,6 +218,7 @@ TEST_F(CartToTable, SendingAndHoldingFromTheCartPutExactlyTheCartOnTheBill)
     };
     for (const Case& c : {Case{"sendButton", "A01", "下单成功！", true}, Case{"holdButton", "A02", "保存成功！", false}}) {
         ASSERT_NO_FATAL_FAILURE(fillCart());
+        ASSERT_TRUE(CartEditor::setOrderRemark(QString(), QString(), QStringLiteral("加急")));
         const auto counts = cartCounts();
         const Decimal total = CartAmounts::cartTotals().total;
         ASSERT_EQ(counts.size(), 3u) << "two dishes and an add-on line";
@@ -226,6 +231,13 @@ TEST_F(CartToTable, SendingAndHoldingFromTheCartPutExactlyTheCartOnTheBill)
         EXPECT_EQ(c.sent ? bill.sent : bill.held, counts) << c.button;
         EXPECT_EQ(c.sent ? bill.sentTotal : bill.heldTotal, total) << c.button << ": the bill's total to the cent";
         EXPECT_EQ(LocalPlu::list()->length(), 0) << c.button;
+        if (!c.sent) {
+            // The whole-order remark once on every held line, after its own cooking text.
+            ASSERT_EQ(bill.heldCooks.size(), 3) << c.button;
+            for (const QString& cook : bill.heldCooks)
+                EXPECT_TRUE(cook.endsWith(QStringLiteral("加急")) && cook.count(QStringLiteral("加急")) == 1) << qPrintable(cook);
+            EXPECT_TRUE(bill.heldCooks.contains(QStringLiteral("加肉,加急")));
+        }
         tap(*shown<orvalen::view::other::AlertView>("doneAlert")->okButton);
         advance(1200);
         advanceFrames(5);
