@@ -212,7 +212,7 @@ void WodeDianCaiView::updateDisplayList()
 {
     CusView::updateDisplayList();
     const double w = width(), h = height();
-    _header->layOut(w - 16, TITLE_HEIGHT);
+    _header->layOut(w - 12, TITLE_HEIGHT);
 
     // The content lies below the title bar, in its own space.
     const double ch = h - TITLE_HEIGHT;
