@@ -20,12 +20,12 @@
 #include "view/other/DetailOpraEventSeven.h"
 #include "view/other/NoteView.h"
 #include "view/other/NumberView.h"
+#include "view/diancai/SessionHeaderLabels.h"
 #include "view/other/RemarkView.h"
 #include "view/other/TempUpdateView.h"
 #include "view/other/VerifyShiftView.h"
 
 #include "component/ButtonWithSelectedState.h"
-#include "component/LabelWithIcon.h"
 #include "event/EventForApp.h"
 #include "localdb/LocalPlu.h"
 #include "localdb/LocalUser.h"
@@ -35,6 +35,7 @@
 #include "ui/component/Button.h"
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
+#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/core/WeakRef.h"
 #include "ui/event/UIEvent.h"
@@ -49,7 +50,6 @@
 namespace orvalen::view::diancai {
 
 using component::ButtonWithSelectedState;
-using component::LabelWithIcon;
 using entity::PosOrder;
 using localdb::LocalPlu;
 using pexo::manager::PopUpManager;
@@ -124,19 +124,8 @@ std::shared_ptr<WodeDianCaiView> WodeDianCaiView::open()
 void WodeDianCaiView::createHeader()
 {
     CusView::createHeader();
-    auto label = [this](const QString& name, const std::shared_ptr<platform::display::BitmapData>& icon) {
-        auto l = std::make_shared<LabelWithIcon>();
-        l->setName(name);
-        l->setIcon(icon);
-        l->setColor(0xCCCCCC);
-        l->setFontSize(14);
-        addRawChild(l);
-        return l;
-    };
-    _hotel = label(QStringLiteral("hotelLabel"), theme::AssetsBitmapData::hotelIcon);
-    _outlet = label(QStringLiteral("outletLabel"), theme::AssetsBitmapData::noIcon);
-    _user = label(QStringLiteral("userLabel"), theme::AssetsBitmapData::jobIcon);
-    _date = label(QStringLiteral("dateLabel"), theme::AssetsBitmapData::timeIcon);
+    _header = std::make_unique<SessionHeaderLabels>();
+    _header->create(*this);
 }
 
 void WodeDianCaiView::createChildren()
@@ -222,15 +211,7 @@ void WodeDianCaiView::updateDisplayList()
 {
     CusView::updateDisplayList();
     const double w = width(), h = height();
-    // Header labels from the right edge leftwards.
-    double right = w - 16;
-    for (const auto& l : {_date, _user, _outlet, _hotel}) {
-        l->validateNow();
-        right -= l->width();
-        l->setX(right);
-        l->setY((TITLE_HEIGHT - l->height()) / 2);
-        right -= 14;
-    }
+    _header->layOut(w - 12, TITLE_HEIGHT);
 
     // The content lies below the title bar, in its own space.
     const double ch = h - TITLE_HEIGHT;
@@ -302,13 +283,7 @@ void WodeDianCaiView::initPage(bool saveListPosition)
 {
     if (!initialized())
         initialize();
-    using service::UserManager;
-    _hotel->setText(UserManager::getHotelDescriptShort().value_or(QString()));
-    const QString outlet = localdb::LocalUser::pccodeDesc;
-    _outlet->setText(outlet.isEmpty() ? QStringLiteral("空") : outlet);
-    _user->setText(UserManager::getUserCode().value_or(QString()));
-    const auto day = UserManager::bizDate();
-    _date->setText(day ? day->toString(QStringLiteral("yyyy/MM/dd")) : QString());
+    _header->refresh(localdb::LocalUser::pccodeDesc);
 
     const double position = _list->verticalScrollPosition();
     // The rows must see the line numbers the add-on lines point at.
@@ -339,8 +314,8 @@ void WodeDianCaiView::showTotals()
 
 void WodeDianCaiView::comebackButtion(const QString& text)
 {
-    if (_user)
-        _user->setText(text);
+    if (_header)
+        _header->user->setText(text);
 }
 
 std::shared_ptr<PosOrder> WodeDianCaiView::selectedLine() const
@@ -503,7 +478,7 @@ void WodeDianCaiView::backButton_clickHandler(Event&)
     if (!menu)
         return;
     menu->refrshPage();
-    menu->comebackButtion(_user ? _user->text() : QString());
+    menu->comebackButtion(_header ? _header->user->text() : QString());
     FoodPreviewView::getInstance()->reSetNumber();
 }
 

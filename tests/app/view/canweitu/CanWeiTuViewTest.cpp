@@ -535,7 +535,7 @@ TEST_F(CanWeiTuViewTest, TheCartOpensTheMapInItsModeAndTheBackButtonReturnsToIt)
     tap(*map->backButton());
     advanceFrames(30);
     EXPECT_EQ(navigator->currentView(), cart);
-    EXPECT_EQ(cart->userLabel()->text(), "WAITER");
+    EXPECT_EQ(cart->header()->user->text(), "WAITER");
     EXPECT_EQ(LocalPlu::list()->length(), 1);
 }
 
