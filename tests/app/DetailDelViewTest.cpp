@@ -1,7 +1,7 @@
 // Returning a dish already on a bill against the stand-in server: the quantity and reason
 // checks, a part returned with a manager's authorisation, the server refusing a return
 // without the right, a refused call of an invalid session, and how the dialog looks.
-#include "BillScreenFixture.h"
+#include "app/BillScreenFixture.h"
 #ifdef TALVERO_WITH_CATERING_SERVER
 
 #include "view/diancai/DetailDelView.h"

@@ -2,7 +2,7 @@
 // totals to the cent, sending and deleting held lines with the bill recomputed, the return of
 // a dish under the user's rights, the checks before a return, a fresh screen at each entry,
 // the second back end and a refused call of an invalid session; and how a line is written.
-#include "BillScreenFixture.h"
+#include "app/BillScreenFixture.h"
 
 #include "renderer/ItemRendererForDianCaiDetail.h"
 #include "view/diancai/DetailDelView.h"
@@ -264,7 +264,7 @@ TEST_F(DianCaiDetailViewTest, FaultsOfSendingDeletingAndRecomputingAreToldAndLea
             select(*view, int(shownBefore) - 1);
         catering::Injection in;
         in.operation = QString::fromLatin1(c.failing);
-        fx.server().faults().arm(in);
+        server->server().faults().arm(in);
         press(c.deleteLine ? view->deleteButton() : view->sendButton());
         EXPECT_EQ(warnings(), QStringList({QString::fromUtf8(c.warning)}));
         EXPECT_EQ(bill(accnt, table)->list1()->size(), sentBefore + (c.sent ? 1 : 0));
@@ -282,7 +282,13 @@ TEST_F(DianCaiDetailViewTest, DeletingAHeldLineTakesItOffTheBill)
     select(*view, 4);
     EXPECT_TRUE(screentest::isShowing(*view->deleteButton()));
     EXPECT_FALSE(screentest::isShowing(*view->returnButton()));
+    QStringList calls;
+    orvalen::service::Service::sendObserver = [&calls](const orvalen::service::Service&, const QString& operation, const std::vector<Value>&) {
+        calls << operation;
+    };
     press(view->deleteButton());
+    EXPECT_EQ(calls, QStringList({"updateCanclePlu", "updateGetPosMasterDtoForCo", "getPosMasterDtoByAccnt"}))
+        << "the bill is recomputed before it is read again";
     auto dto = bill(accnt, QStringLiteral("A01"));
     ASSERT_TRUE(dto);
     EXPECT_FALSE(dto->list2() && !dto->list2()->empty());
@@ -323,6 +329,12 @@ TEST_F(DianCaiDetailViewTest, AWaiterReturnsPartOfALineUnderAManagersAuthorisati
     ASSERT_TRUE(dialog) << warnings().join('|').toStdString();
     dialog->reasonList()->setSelectedIndex(2);
     dialog->quantityInput()->setText(QStringLiteral("0.5"));
+    advanceFrames(3);
+    // The dialog over the ordered dishes, the list still behind it.
+    const QImage shot = screenshot();
+    const QRectF box = screentest::stageBounds(*dialog);
+    EXPECT_NEAR(box.center().x(), 512, 2);
+    EXPECT_NE(shot.pixel(int(box.center().x()), int(box.top()) + 20), shot.pixel(int(box.center().x()), int(box.top()) - 20));
     tap(*screentest::findByName(dialog.get(), QStringLiteral("okButton")));
     settleCalls();
     EXPECT_TRUE(warnings().isEmpty());
@@ -345,8 +357,8 @@ TEST_F(DianCaiDetailViewTest, AWineNeedsItsOwnRight)
 
 TEST_F(DianCaiDetailViewTest, AManagerReturnsPartOfALineAndTheBillIsRecomputed)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
-    ASSERT_NO_FATAL_FAILURE(syncCodeTables());
+    ASSERT_TRUE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
+    ASSERT_TRUE(synchronise());
     auto view = open();
     select(*view, 0);
     press(view->returnButton());
@@ -367,8 +379,8 @@ TEST_F(DianCaiDetailViewTest, AManagerReturnsPartOfALineAndTheBillIsRecomputed)
 
 TEST_F(DianCaiDetailViewTest, ChecksBeforeAReturn)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
-    ASSERT_NO_FATAL_FAILURE(syncCodeTables());
+    ASSERT_TRUE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
+    ASSERT_TRUE(synchronise());
     // A set menu's main dish on the bill, and a line returned whole.
     ASSERT_NO_FATAL_FAILURE(sendHeld(accnt, QStringLiteral("A01")));
     auto whole = bill(accnt, QStringLiteral("A01"));
