@@ -6,7 +6,7 @@
 // The shell's own timer pauses (200 ms before the login screen, 500 ms before the
 // synchronisation and its steps) are excluded: the clock is a fake one moved as fast as the
 // work allows; what remains is work and loopback I/O.
-#include "CateringServer.h"
+#include "LoopbackServer.h"
 
 #include "app/AppDataManager.h"
 #include "app/AppViewMananger.h"
@@ -51,24 +51,9 @@ namespace {
 
 using orvalen::app::AppViewMananger;
 
-struct Server {
-    QTemporaryDir dir;
-    std::unique_ptr<catering::CateringServer> server;
-    Server()
-    {
-        catering::CateringServer::Config config;
-        config.dataDirectory = dir.path();
-        config.hashCost = catering::PasswordHasher::Cost::Minimum;
-        config.drawPicturesAtStart = false;
-        server = std::make_unique<catering::CateringServer>(config);
-        server->listen(QHostAddress::LocalHost, 0);
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server->port()); }
-};
-
-Server& server()
+benchapp::LoopbackServer& server()
 {
-    static Server s;
+    static benchapp::LoopbackServer s;
     return s;
 }
 

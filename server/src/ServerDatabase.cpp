@@ -96,20 +96,33 @@ void ServerDatabase::addColumn(const QString& table, const QString& column, cons
     _c.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
 }
 
+platform::sql::Result ServerDatabase::exec(const QString& sql, const platform::sql::PositionalParams& values)
+{
+    auto it = _statements.find(sql);
+    if (it == _statements.end()) {
+        if (_statements.size() >= 512)  // only a text built from data could grow it this far
+            _statements.clear();
+        it = _statements.insert(sql, _c.prepare(sql));
+    }
+    // A copy: the statement stays valid while it runs even if the cache is cleared meanwhile.
+    platform::sql::Statement statement = *it;
+    return statement.run(values);
+}
+
 bool ServerDatabase::isEmpty()
 {
-    return _c.execute(QStringLiteral("SELECT 1 FROM hotel LIMIT 1")).empty();
+    return exec(QStringLiteral("SELECT 1 FROM hotel LIMIT 1")).empty();
 }
 
 QString ServerDatabase::meta(const QString& key, const QString& fallback)
 {
-    const auto r = _c.execute(QStringLiteral("SELECT value FROM meta WHERE key = ?"), {key});
+    const auto r = exec(QStringLiteral("SELECT value FROM meta WHERE key = ?"), {key});
     return r.empty() ? fallback : r.rows.front().at(0).toString();
 }
 
 void ServerDatabase::setMeta(const QString& key, const QString& value)
 {
-    _c.execute(QStringLiteral("INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
+    exec(QStringLiteral("INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
                {key, value});
 }
 

@@ -21,6 +21,9 @@
 //   auth_log           authorisations asked for, granted or not; used_for names the bill a
 //                      granted one was spent on
 #include "platform/sql/Connection.h"
+#include "platform/sql/Statement.h"
+
+#include <QHash>
 
 #include <QString>
 #include <functional>
@@ -34,10 +37,8 @@ public:
     static ServerDatabase openInMemory();
 
     platform::sql::Connection& connection() { return _c; }
-    platform::sql::Result exec(const QString& sql, const platform::sql::PositionalParams& values = {})
-    {
-        return _c.execute(sql, values);
-    }
+    // Runs one statement; the statements of the server's fixed texts are prepared once and kept.
+    platform::sql::Result exec(const QString& sql, const platform::sql::PositionalParams& values = {});
 
     bool isEmpty();  // true until the demo data (or any hotel) is loaded
 
@@ -54,6 +55,8 @@ private:
     void createSchema();
     void addColumn(const QString& table, const QString& column, const QString& type);
     platform::sql::Connection _c;
+    // Parsing a statement cost a fifth of a call's time; the texts are few and fixed in the code.
+    QHash<QString, platform::sql::Statement> _statements;
 };
 
 } // namespace catering

@@ -61,6 +61,9 @@ void dishIndexes()
     em.ensureIndex(PosPluAll::descriptor(), QStringLiteral("menu_sort"), QStringLiteral("sortCode,hotelGroupId,hotelId"));
     em.ensureIndex(PosPluAll::descriptor(), QStringLiteral("menu_variant"),
                    QStringLiteral("uidCode,hotelGroupId,hotelId,isHalt"));
+    // A category's dishes in the order the menus list them, so that listing the whole menu
+    // reads the dishes in that order instead of sorting every full row.
+    em.ensureIndex(PosPluAll::descriptor(), QStringLiteral("menu_order"), QStringLiteral("sortCode,listOrder,code"));
 }
 
 // A group's cooking methods, looked up once per group when the dialogs list every group:

@@ -77,7 +77,7 @@ void ItemRendererForCategory::updateDisplayList()
         // one font size, any other about half of it).
         double textWidth = 0;
         for (const QChar c : labelDisplay->text())
-            textWidth += labelDisplay->fontSize() * (c.unicode() < 0x2E80 ? 0.55 : 1.0);
+            textWidth += labelDisplay->fontSize() * (c.unicode() < 0x2E80 ? 0.6 : 1.0);
         _icon->setScaleX(0.5);
         _icon->setScaleY(0.5);
         _icon->setX(nameLeftMargin() + textWidth + 8);

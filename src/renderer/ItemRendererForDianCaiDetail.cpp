@@ -13,8 +13,9 @@ using platform::core::Value;
 
 namespace {
 constexpr qint32 kFontSize = 16;
+} // namespace
 
-std::shared_ptr<pexo::component::Label> cellLabel(const ItemRendererForDianCaiDetail::Column& column)
+std::shared_ptr<pexo::component::Label> ItemRendererForDianCaiDetail::cellLabel(const Column& column)
 {
     auto l = std::make_shared<pexo::component::Label>();
     l->setColor(0xFFFFFF);
@@ -25,13 +26,13 @@ std::shared_ptr<pexo::component::Label> cellLabel(const ItemRendererForDianCaiDe
     l->setMouseEnabled(false);
     return l;
 }
-} // namespace
 
-void layOutColumns(const std::vector<std::shared_ptr<pexo::component::Label>>& labels, double left, double height)
+void ItemRendererForDianCaiDetail::layOutColumns(const std::vector<std::shared_ptr<pexo::component::Label>>& labels, double left,
+                                                 double height)
 {
     double x = left;
-    for (size_t i = 0; i < labels.size() && i < ItemRendererForDianCaiDetail::COLUMNS.size(); ++i) {
-        const double w = ItemRendererForDianCaiDetail::COLUMNS[i].width;
+    for (size_t i = 0; i < labels.size() && i < COLUMNS.size(); ++i) {
+        const double w = COLUMNS[i].width;
         labels[i]->setX(x);
         labels[i]->setWidth(w);
         labels[i]->setHeight(24);
@@ -112,42 +113,6 @@ void ItemRendererForDianCaiDetail::drawSkin()
     auto& g = graphics();
     g.beginFill(SELECTED_COLOR, 0.9);
     g.drawRoundRect(6, 3, width() - 12, height() - 6, 12, 12);
-    g.endFill();
-}
-
-DianCaiDetailColumnHeader::DianCaiDetailColumnHeader()
-{
-    setHeight(HEIGHT);
-    setMouseEnabled(false);
-    setMouseChildren(false);
-}
-
-DianCaiDetailColumnHeader::~DianCaiDetailColumnHeader() = default;
-
-void DianCaiDetailColumnHeader::createChildren()
-{
-    SkinComponent::createChildren();
-    for (const auto& column : ItemRendererForDianCaiDetail::COLUMNS) {
-        auto l = cellLabel(column);
-        l->setText(QString::fromUtf8(column.title));
-        l->setBold(true);
-        _titles.push_back(l);
-        addChild(l);
-    }
-}
-
-void DianCaiDetailColumnHeader::updateDisplayList()
-{
-    SkinComponent::updateDisplayList();
-    layOutColumns(_titles, ItemRendererForDianCaiDetail::LEFT_INSET, height());
-}
-
-void DianCaiDetailColumnHeader::drawSkin()
-{
-    auto& g = graphics();
-    g.clear();
-    g.beginFill(0x1E1E1E, 0.85);
-    g.drawRect(0, 0, width(), height());
     g.endFill();
 }
 

@@ -4,7 +4,8 @@
 // "R" for a line not yet sent to the kitchen (orderno "0") or "I". White texts over the themed
 // row; the selected row lies on a red rounded bar.
 //
-// The columns are shared with the header row above the list, so titles and cells line up.
+// The columns are shared with the header row above the list (DianCaiDetailColumnHeader), so
+// titles and cells line up.
 #include "component/ItemRendererWithTheme.h"
 
 #include <QStringList>
@@ -44,6 +45,10 @@ public:
     static QStringList cellTexts(const platform::core::Value& row, int index, bool english);
     // A gift line: `flag1` longer than 6 characters with "1" at position 4.
     static bool isGiftLine(const platform::core::Value& row);
+    // A white label for one column's cell or title.
+    static std::shared_ptr<pexo::component::Label> cellLabel(const Column& column);
+    // Places one label per column from `left`, each as wide as its column, centred in `height`.
+    static void layOutColumns(const std::vector<std::shared_ptr<pexo::component::Label>>& labels, double left, double height);
 
     ItemRendererForDianCaiDetail();
     ~ItemRendererForDianCaiDetail() override;
@@ -62,25 +67,5 @@ protected:
 private:
     std::vector<std::shared_ptr<pexo::component::Label>> _cells;
 };
-
-// The titles of the columns, white on a dark bar; it takes no touches.
-class DianCaiDetailColumnHeader : public pexo::core::SkinComponent {
-public:
-    static constexpr double HEIGHT = 36;
-    DianCaiDetailColumnHeader();
-    ~DianCaiDetailColumnHeader() override;
-    const std::vector<std::shared_ptr<pexo::component::Label>>& titles() const { return _titles; }
-
-protected:
-    void createChildren() override;
-    void updateDisplayList() override;
-    void drawSkin() override;
-
-private:
-    std::vector<std::shared_ptr<pexo::component::Label>> _titles;
-};
-
-// Places one label per column from `left`, each as wide as its column and `height` high.
-void layOutColumns(const std::vector<std::shared_ptr<pexo::component::Label>>& labels, double left, double height);
 
 } // namespace orvalen::renderer

@@ -44,10 +44,10 @@ void ItemRendererForRoomPicture::updateDisplayList()
 
 void ItemRendererForRoomPicture::drawSkin()
 {
-    // No skin of its own: a plain fill under the picture (seen while it loads, or without it).
+    // No skin of its own: a plain fill under the picture.
     auto& g = graphics();
     g.clear();
-    g.beginFill(0x5C6B7A);
+    g.beginFill(groundColour());
     g.drawRoundRect(0, 0, width(), height(), 16, 16);
     g.endFill();
 }

@@ -22,6 +22,8 @@ protected:
     void createChildren() override;
     void updateDisplayList() override;
     void drawSkin() override;
+    // The fill under the picture (seen while it loads, or without it), chosen for the name's colour.
+    virtual quint32 groundColour() const { return 0x4E6E86; }
 
     std::shared_ptr<pexo::component::Image> picture;
 };
@@ -49,6 +51,7 @@ protected:
     void createChildren() override;
     void updateDisplayList() override;
     void drawSkin() override;
+    quint32 groundColour() const override { return 0xE4E9EE; }
 
 private:
     std::shared_ptr<platform::display::Sprite> _frame;  // over the picture

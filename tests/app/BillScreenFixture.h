@@ -180,7 +180,7 @@ protected:
         l->setPrice(price);
         l->setNumber(number);
         l->setAmount((Decimal::fromText(price) * Decimal::fromText(number)).toFixed(2));
-        l->setDsc(BillBookGift(flag1) ? l->amount() : platform::core::MaybeText(QStringLiteral("0")));
+        l->setDsc(isGiftFlag(flag1) ? l->amount() : platform::core::MaybeText(QStringLiteral("0")));
         l->setTnumber(id);
         l->setAnumber(QStringLiteral("0"));
         l->setFlag(flag);
@@ -190,7 +190,7 @@ protected:
         l->setUnit(QStringLiteral("份"));
         return l;
     }
-    static bool BillBookGift(const QString& flag1) { return flag1.size() > 6 && flag1.at(4) == QLatin1Char('1'); }
+    static bool isGiftFlag(const QString& flag1) { return flag1.size() > 6 && flag1.at(4) == QLatin1Char('1'); }
     // Holds cart lines on a bill, as the table map does before sending.
     void holdLines(const QString& accnt, const QString& table, const std::vector<std::shared_ptr<orvalen::entity::PosOrder>>& lines)
     {

@@ -163,6 +163,27 @@ TEST_F(DetailDelViewTest, PartOfALineGoesBackWithAReasonUnderAManagersAuthorisat
     EXPECT_NE(shot.pixel(int(first.x() + 10), int(first.y() + 10)), shot.pixel(int(first.x() + 135 + 10), int(first.y() + 10)));
 }
 
+TEST_F(DetailDelViewTest, ADoublePressReturnsOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(authorise(QStringLiteral("pos!posOrder!delete")));
+    int sends = 0;
+    orvalen::service::Service::sendObserver = [&sends](const orvalen::service::Service&, const QString& operation,
+                                                       const std::vector<platform::core::Value>&) {
+        if (operation == QStringLiteral("updateCanclePlu"))
+            ++sends;
+    };
+    auto view = open(0);
+    choose(*view, 0);
+    view->quantityInput()->setText(QStringLiteral("1"));
+    auto ok = screentest::findByName(view.get(), QStringLiteral("okButton"));
+    tap(*ok);
+    tap(*ok);
+    settleCalls();
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(dealBacks, 1);
+    EXPECT_EQ(sentLine(0)->number(), QStringLiteral("1"));
+}
+
 TEST_F(DetailDelViewTest, ARefusedCallOfAnInvalidSessionShowsAFixedMessage)
 {
     ASSERT_NO_FATAL_FAILURE(authorise(QStringLiteral("pos!posOrder!delete")));

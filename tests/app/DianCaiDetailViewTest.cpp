@@ -100,17 +100,7 @@ protected:
     {
         BillScreenFixture::SetUp();
         DianCaiDetailView::resetForTests();
-        // A bill on A01 of the Chinese restaurant (service 10 %, on the server's own prices):
-        // four lines sent, among them a gift and a quarter portion, and one held.
-        accnt = openTable(QStringLiteral("A01"));
-        ASSERT_FALSE(accnt.isEmpty());
-        ASSERT_NO_FATAL_FAILURE(holdLines(accnt, QStringLiteral("A01"),
-                                          {cartLine("1", "1701", "北京烤鸭", "128", "2"),
-                                           cartLine("2", "2407", "欢迎果盘", "38", "1", "00000000000000010", "0000100000"),
-                                           cartLine("3", "3104", "青岛啤酒", "28", "3", "00000100000000100"),
-                                           cartLine("4", "1502", "白米饭", "3", "0.25")}));
-        ASSERT_NO_FATAL_FAILURE(sendHeld(accnt, QStringLiteral("A01")));
-        ASSERT_NO_FATAL_FAILURE(holdLines(accnt, QStringLiteral("A01"), {cartLine("5", "1201", "宫保鸡丁", "58", "1", "10000100000000000")}));
+        ASSERT_NO_FATAL_FAILURE(SetUpBill());
         navigator = makeNavigator();
     }
     void TearDown() override
@@ -119,11 +109,25 @@ protected:
         BillScreenFixture::TearDown();
         DianCaiDetailView::resetForTests();
     }
-    std::shared_ptr<DianCaiDetailView> open(const QString& table = QStringLiteral("A01"), QString account = QString())
+    // A bill on A01 of the Chinese restaurant (service 10 %, on the server's own prices): four
+    // lines sent, among them a gift and a quarter portion, and one held.
+    void SetUpBill()
+    {
+        accnt = openTable(table);
+        ASSERT_FALSE(accnt.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(holdLines(accnt, table,
+                                          {cartLine("1", "1701", "北京烤鸭", "128", "2"),
+                                           cartLine("2", "2407", "欢迎果盘", "38", "1", "00000000000000010", "0000100000"),
+                                           cartLine("3", "3104", "青岛啤酒", "28", "3", "00000100000000100"),
+                                           cartLine("4", "1502", "白米饭", "3", "0.25")}));
+        ASSERT_NO_FATAL_FAILURE(sendHeld(accnt, table));
+        ASSERT_NO_FATAL_FAILURE(holdLines(accnt, table, {cartLine("5", "1201", "宫保鸡丁", "58", "1", "10000100000000000")}));
+    }
+    std::shared_ptr<DianCaiDetailView> open(const QString& tableCode = QString(), QString account = QString())
     {
         auto view = navigator->pushView<DianCaiDetailView>();
         view->accnt = account.isNull() ? accnt : account;
-        view->tableNo = table;
+        view->tableNo = tableCode.isEmpty() ? table : tableCode;
         view->localPccodeDescript = QStringLiteral("中餐厅");
         view->initPage();
         settleCalls();
@@ -162,6 +166,7 @@ protected:
 
     std::shared_ptr<pexo::component::ViewNavigator> navigator;
     QString accnt;
+    const QString table = QStringLiteral("A01");
 };
 
 TEST_F(DianCaiDetailViewTest, SentAndHeldLinesWithTheirTotalsToTheCent)
@@ -211,6 +216,64 @@ TEST_F(DianCaiDetailViewTest, SendingHeldLinesPutsThemOnTheBillRecomputed)
     EXPECT_EQ(view->lines().size(), 5u);
     EXPECT_EQ(rows(*view).last(), "宫保鸡丁 58.00 /份 1.00 58.00  I");
     EXPECT_TRUE(warnings().isEmpty());
+}
+
+TEST_F(DianCaiDetailViewTest, ADoublePressSendsOnce)
+{
+    auto view = open();
+    int sends = 0;
+    orvalen::service::Service::sendObserver = [&sends](const orvalen::service::Service&, const QString& operation, const std::vector<Value>&) {
+        if (operation == QStringLiteral("updateOrderToDetail"))
+            ++sends;
+    };
+    tap(*view->sendButton());
+    tap(*view->sendButton());
+    settleCalls();
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(view->lines().size(), 5u);
+}
+
+TEST_F(DianCaiDetailViewTest, FaultsOfSendingDeletingAndRecomputingAreToldAndLeaveTheListUsable)
+{
+    struct Case {
+        const char* name;
+        const char* failing;  // the operation the server fails
+        bool deleteLine;      // "删除" instead of "确认下单"
+        const char* warning;
+        bool sent;            // the held line is on the bill afterwards
+    };
+    const Case cases[] = {
+        {"send fails", "updateOrderToDetail", false, "测试注入的错误", false},
+        {"delete fails", "updateCanclePlu", true, "测试注入的错误", false},
+        {"recompute fails after a send", "updateGetPosMasterDtoForCo", false, "主单重建失败", true},
+    };
+    auto view = open();
+    int n = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto before = bill(accnt, table);
+        ASSERT_TRUE(before && before->list1() && before->list2());
+        if (before->list2()->empty()) {
+            ASSERT_NO_FATAL_FAILURE(holdLines(accnt, table, {cartLine(QString::number(++n), "1203", "麻婆豆腐", "36", "1")}));
+            view->initPage();
+            settleCalls();
+        }
+        const size_t sentBefore = before->list1()->size();
+        const size_t shownBefore = view->lines().size();
+        if (c.deleteLine)
+            select(*view, int(shownBefore) - 1);
+        catering::Injection in;
+        in.operation = QString::fromLatin1(c.failing);
+        fx.server().faults().arm(in);
+        press(c.deleteLine ? view->deleteButton() : view->sendButton());
+        EXPECT_EQ(warnings(), QStringList({QString::fromUtf8(c.warning)}));
+        EXPECT_EQ(bill(accnt, table)->list1()->size(), sentBefore + (c.sent ? 1 : 0));
+        EXPECT_EQ(view->lines().size(), shownBefore) << "the list stays whole";
+        // The screen takes the next press.
+        press(view->sendButton());
+        EXPECT_TRUE(warnings().isEmpty());
+        EXPECT_TRUE(bill(accnt, table)->list2()->empty());
+    }
 }
 
 TEST_F(DianCaiDetailViewTest, DeletingAHeldLineTakesItOffTheBill)
@@ -336,7 +399,9 @@ TEST_F(DianCaiDetailViewTest, ChecksBeforeAReturn)
 
 TEST_F(DianCaiDetailViewTest, EachEntryStartsAfreshAndAnAbsentBillIsNotFound)
 {
+    EXPECT_THROW(DianCaiDetailView::getInstance(), std::runtime_error) << "not made yet";
     auto view = open();
+    EXPECT_EQ(DianCaiDetailView::getInstance(), view);
     ASSERT_EQ(view->lines().size(), 5u);
     // Another table without a bill: nothing of A01 stays, and the user is told.
     auto again = open(QStringLiteral("A02"), QStringLiteral("NOSUCHBILL"));

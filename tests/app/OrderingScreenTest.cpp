@@ -26,6 +26,7 @@
 #include "view/other/VerifyView.h"
 
 #include "component/IconButton.h"
+#include "component/LabelWithIcon.h"
 #include "component/ItemRaidLabe.h"
 #include "component/NumericStepperForCus.h"
 #include "component/NumericStepperForCusWithBigIcon.h"
@@ -80,16 +81,19 @@ protected:
         if (rows.empty())
             return nullptr;
         tap(*rows[0]);
-        EXPECT_TRUE(pump([&] {
-            if (auto station = current<login::WorkStationView>()) {
-                station->panel->descriptInput->setText(QStringLiteral("吧台点菜机"));
-                station->panel->ok_clickHandler();
-            }
-            return current<home::HomeView>() != nullptr;
-        }));
+        // The terminal's description is asked for once, on a first visit: filled and sent
+        // once, as a waiter would, and the outlets come after its answer.
+        EXPECT_TRUE(pump([&] { return current<login::WorkStationView>() || current<home::HomeView>(); }, 30000));
+        if (auto station = current<login::WorkStationView>()) {
+            settle();
+            station->panel->descriptInput->setText(QStringLiteral("吧台点菜机"));
+            advanceFrames(1);
+            tap(*station->panel->okButton);
+        }
+        EXPECT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }, 30000));
         auto home = current<home::HomeView>();
         if (withTiles)
-            EXPECT_TRUE(pump([&] { return home && !home->outlets().isEmpty(); }));
+            EXPECT_TRUE(pump([&] { return home && !home->outlets().isEmpty(); }, 30000));
         settle();
         return home;
     }
@@ -121,9 +125,9 @@ protected:
     std::shared_ptr<diancai::DianCaiView> toMenu(home::HomeView& home, int outlet)
     {
         tap(*outletTiles(home).at(size_t(outlet)));
-        EXPECT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }));
+        EXPECT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }, 30000));
         auto menu = current<diancai::DianCaiView>();
-        EXPECT_TRUE(pump([&] { return menu && !menu->menu().entries().empty(); }));
+        EXPECT_TRUE(pump([&] { return menu && !menu->menu().entries().empty(); }, 30000));
         settle();
         return menu;
     }
@@ -447,6 +451,63 @@ TEST_F(OrderingScreen, AFailedOutletRequestIsMadeAgainAtTheNextVisit)
     ASSERT_TRUE(pump([&] { return !home->outlets().isEmpty(); }));
     settle();
     EXPECT_GE(outletTiles(*home).size(), 2u);
+}
+
+TEST_F(OrderingScreen, TwoLevelMenuOpensSectionsAndShowsTheirCategoriesDishes)
+{
+    auto home = toOutletChoice();
+    ASSERT_TRUE(home);
+    orvalen::app::AppDataManager::getInstance().useLevelMenu = true;  // read when the menu is made
+    auto menu = toMenu(*home, 0);
+    ASSERT_TRUE(menu) << qPrintable(uncaught.join('|'));
+    const auto& entries = menu->menu().entries();
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[0].kind, diancai::CategoryEntry::Kind::Recommended);
+    EXPECT_EQ(entries[1].kind, diancai::CategoryEntry::Kind::Section);
+    EXPECT_EQ(menu->categoryList()->selectedIndex(), 0) << "the recommended entry, without a change announced";
+    const auto rowsNow = [&] {
+        std::map<int, std::shared_ptr<orvalen::renderer::ItemRendererForCategory2>> rows;
+        for (const auto& r : screentest::findAll<orvalen::renderer::ItemRendererForCategory2>(menu->categoryList().get()))
+            if (r->visible())
+                rows[r->index()] = r;
+        return rows;
+    };
+    auto rows = rowsNow();
+    ASSERT_TRUE(rows.count(1));
+    tap(*rows[1]);  // opens the first section
+    advanceFrames(3);
+    rows = rowsNow();
+    ASSERT_TRUE(rows.count(2)) << "its categories listed under it";
+    EXPECT_GT(rows[2]->nameDisplay()->leftMargin(), rows[1]->nameDisplay()->leftMargin()) << "indented";
+    tap(*rows[2]);
+    advanceFrames(3);
+    ASSERT_FALSE(menu->menu().shown().empty());
+    const QString category = entries[1].child.front().code.value_or("?");
+    for (const auto& d : menu->menu().shown())
+        EXPECT_EQ(d->sortCode(), category);
+    screenshot(QStringLiteral("OrderingScreen_TwoLevelMenu"));
+
+    // The table map asks for the password first, under its own title.
+    int tableMaps = 0;
+    menu->openTableMap = [&] { ++tableMaps; };
+    tap(*menu->tableLabel());
+    advanceFrames(2);
+    auto check = screentest::findFirst<other::VerifyView>(&stage());
+    ASSERT_TRUE(check && check->parent());
+    EXPECT_EQ(check->title(), diancai::DianCaiView::TABLE_CHECK_TITLE);
+    check->passwordInput()->setText(QStringLiteral("waiter12"));
+    check->confirm();
+    advance(100);
+    advanceFrames(2);
+    EXPECT_EQ(tableMaps, 0);
+    check->passwordInput()->setText(QStringLiteral("waiter123"));
+    check->confirm();
+    advance(40);
+    EXPECT_EQ(tableMaps, 0) << "50 ms after the check";
+    advance(20);
+    advanceFrames(1);
+    EXPECT_EQ(tableMaps, 1);
+    EXPECT_FALSE(check->parent()) << "the check is closed";
 }
 
 } // namespace

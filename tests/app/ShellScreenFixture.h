@@ -117,10 +117,13 @@ protected:
             },
             capMs);
     }
-    // Lets running view changes and pending passes end.
+    // Lets running view changes, pending passes and the calls under way end. While a call runs
+    // the busy mask takes every tap, and on a loaded machine a reply can come many frames
+    // later than alone: a tap made before then would be lost by design.
     void settle()
     {
         advance(1200);
+        pump([] { return orvalen::service::Service::num() == 0; });
         advanceFrames(3);
     }
 

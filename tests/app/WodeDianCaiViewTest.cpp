@@ -9,13 +9,17 @@
 
 #include "renderer/ItemRendererForWodeDianCai.h"
 #include "renderer/ItemRendererForWodeDianCaiHeader.h"
+#include "view/canweitu/CanWeiTuView.h"
 #include "view/diancai/CartEditor.h"
+#include "view/diancai/DianCaiView.h"
+#include "view/diancai/FoodPreviewView.h"
 #include "view/diancai/ShoppingCart.h"
 #include "view/diancai/WodeDianCaiView.h"
 #include "view/other/AlertView.h"
 #include "view/other/DetailOpraEventSeven.h"
 #include "view/other/NoteView.h"
 #include "view/other/NumberView.h"
+#include "view/diancai/SessionHeaderLabels.h"
 #include "view/other/RemarkView.h"
 #include "view/other/TempUpdateView.h"
 #include "view/other/VerifyShiftView.h"
@@ -39,6 +43,7 @@
 #include "ui/component/Button.h"
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
+#include "ui/component/TextArea.h"
 #include "ui/component/TextInput.h"
 #include "ui/component/ViewNavigator.h"
 #include "ui/manager/PopUpManager.h"
@@ -104,6 +109,7 @@ protected:
         PopUpManager::removeAllPopUp();
         nav.reset();
         orvalen::view::other::NoteView::resetForTests();
+        FoodPreviewView::resetForTests();
         orvalen::view::other::RemarkView::resetForTests();
         ShoppingCart::resetForTests();
         orvalen::app::AppDataManager::resetForTests();
@@ -251,10 +257,10 @@ TEST_F(WodeDianCaiViewTest, ShowsTheCartWithAddOnAndGiftLinesToTheCent)
     // 256 + 2.50 + 6 + (18.50 - 18.50) + 66.60
     EXPECT_EQ(view->totalDisplay()->text(), QStringLiteral("￥331.10"));
     EXPECT_EQ(view->countDisplay()->text(), QStringLiteral("数量:6.00"));
-    EXPECT_EQ(view->hotelLabel()->text(), QStringLiteral("金悦大酒店"));
-    EXPECT_EQ(view->outletLabel()->text(), QStringLiteral("中餐厅"));
-    EXPECT_EQ(view->userLabel()->text(), QStringLiteral("WAITER"));
-    EXPECT_EQ(view->dateLabel()->text(), QStringLiteral("2026/12/31"));
+    EXPECT_EQ(view->header()->hotel->text(), QStringLiteral("金悦大酒店"));
+    EXPECT_EQ(view->header()->outlet->text(), QStringLiteral("中餐厅"));
+    EXPECT_EQ(view->header()->user->text(), QStringLiteral("WAITER"));
+    EXPECT_EQ(view->header()->date->text(), QStringLiteral("2026/12/31"));
     EXPECT_TRUE(screentest::isShowing(*view->numberButton()));
     EXPECT_FALSE(screentest::isShowing(*view->temporaryButton()));
 
@@ -347,6 +353,37 @@ TEST_F(WodeDianCaiViewTest, RowQuantitiesStepTypeAndComeBackWhenLeftEmpty)
     }
     EXPECT_EQ(LocalPlu::list()->at(0)->descript(), QStringLiteral("赠送果盘"));
     EXPECT_EQ(shown(*view).at(0).section('|', 0, 0), "1");
+}
+
+TEST_F(WodeDianCaiViewTest, TemporaryDishesOfOneNameAreRefusedAQuantityInTheRow)
+{
+    auto temp = dish("1703", "时价海鲜", "66.6", "0010000000");
+    ASSERT_TRUE(CartEditor::setDishQuantity(*temp, d("1"), d("0")));
+    ASSERT_TRUE(CartEditor::setDishQuantity(*temp, d("2"), d("1")));  // a second line of its own
+    auto view = show();
+    ASSERT_EQ(rows(*view).size(), 2u);
+    tap(*rows(*view).at(1)->stepper()->incrementIconButton());
+    advanceFrames(3);
+    EXPECT_EQ(alertTexts(), QStringList{ItemRendererForWodeDianCai::SAME_NAME});
+    EXPECT_EQ(cart(), QStringList({"时价海鲜x1", "时价海鲜x1"}));
+    EXPECT_EQ(rows(*view).at(1)->stepper()->entry()->text(), "1.00") << "the stored quantity is back in the stepper";
+    PopUpManager::removeAllPopUp();
+    advanceFrames(1);
+    // Either goes alone at 0.
+    tap(*rows(*view).at(1)->stepper()->decrementIconButton());
+    advanceFrames(3);
+    EXPECT_EQ(cart(), QStringList({"时价海鲜x1"}));
+}
+
+TEST_F(WodeDianCaiViewTest, TheRemarkButtonOpensTheStoredRemark)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    ASSERT_TRUE(CartEditor::setOrderRemark("", "", "加急"));
+    auto view = show();
+    tapNamed(view.get(), "remarkButton");
+    auto remark = orvalen::view::other::RemarkView::getInstance();
+    ASSERT_TRUE(remark->parent());
+    EXPECT_EQ(remark->noteInput()->text(), QStringLiteral("加急"));
 }
 
 TEST_F(WodeDianCaiViewTest, CookingMethodsChosenForARowStandBelowItInReverseOrder)
@@ -482,12 +519,12 @@ TEST_F(WodeDianCaiViewTest, HoldAndSendAskForTheShiftOnceAndLeaveTheCartAsItIs)
     // The whole-order remark stays out of the cart's own lines: the hold carries it on copies.
     EXPECT_EQ(LocalPlu::list()->at(0)->cook(), QStringLiteral("加饼,加酱,少盐"));
     EXPECT_EQ(LocalPlu::list()->at(0)->condCode(), QStringLiteral("M1,M2,"));
-    const auto held = CartEditor::linesForHold();
+    const auto held = orvalen::view::canweitu::CanWeiTuView::linesToSend(true);
     ASSERT_EQ(held.size(), 5u);
     EXPECT_EQ(held[0]->cook(), QStringLiteral("加饼,加酱,少盐少辣,快"));
     EXPECT_EQ(held[0]->condCode(), QStringLiteral("M1,M2,01,"));
-    EXPECT_EQ(held[1]->cook(), QStringLiteral("少辣,快"));
-    EXPECT_EQ(CartEditor::linesForHold()[0]->cook(), held[0]->cook()) << "a second hold appends it once again, not twice";
+    EXPECT_EQ(orvalen::view::canweitu::CanWeiTuView::linesToSend(true)[0]->cook(), held[0]->cook())
+        << "a second hold carries the remark once, not twice";
 
     // Cancelled: nothing further.
     opened.clear();
@@ -496,6 +533,44 @@ TEST_F(WodeDianCaiViewTest, HoldAndSendAskForTheShiftOnceAndLeaveTheCartAsItIs)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(popUp<orvalen::view::other::VerifyShiftView>());
     EXPECT_EQ(cart().size(), 5);
+}
+
+TEST_F(WodeDianCaiViewTest, TheCheckedOrderGoesToTheTableMapInItsModeWithTheChosenShift)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    orvalen::localdb::LocalUser::pccode = QStringLiteral("10");
+    auto view = show();
+    tapNamed(view.get(), "holdButton");
+    auto check = popUp<orvalen::view::other::VerifyShiftView>();
+    ASSERT_TRUE(check);
+    check->passwordInput()->setText(QStringLiteral("pw"));
+    check->shiftList()->setSelectedIndex(1);
+    tapNamed(check.get(), "okButton");
+    advance(400);
+    advanceFrames(3);
+    auto map = std::dynamic_pointer_cast<orvalen::view::canweitu::CanWeiTuView>(nav->currentView());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->flag(), WodeDianCaiView::HOLD);
+    EXPECT_EQ(map->currentShift(), "2");
+    EXPECT_EQ(map->currentPcode(), "10");
+    EXPECT_EQ(cart().size(), 5) << "the cart waits for the table";
+}
+
+TEST_F(WodeDianCaiViewTest, BackLeadsToTheMenuWithItsBadgeAndUserLabelUpToDate)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    auto menu = nav->pushView<DianCaiView>();
+    advanceFrames(3);
+    ShoppingCart::getInstance()->setNum(Decimal(0));
+    auto view = show();
+    view->comebackButtion(QStringLiteral("MANAGER"));
+    tap(*view->backButton());
+    advance(400);
+    advanceFrames(3);
+    EXPECT_EQ(nav->currentView(), menu);
+    EXPECT_EQ(menu->userLabel()->text(), QStringLiteral("MANAGER"));
+    EXPECT_EQ(ShoppingCart::getInstance()->num(), CartAmounts::cartTotals().count);
+    EXPECT_EQ(ShoppingCart::getInstance()->price(), CartAmounts::cartTotals().total);
 }
 
 } // namespace

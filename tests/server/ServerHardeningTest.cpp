@@ -2,12 +2,14 @@
 // password where logs keep it, retrying calls whose answers were lost, acting beyond its rights.
 #include "ServerTestSupport.h"
 
+#include "LoginThrottle.h"
 #include "ServerDatabase.h"
 
 #include "platform/core/Clock.h"
 #include "support/EventLoopWait.h"
 #include "support/QtPrint.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace catering;
 using namespace catering::test;
@@ -191,25 +194,52 @@ ServerFixture::Adjust interactiveHashes()
     return {[](CateringServer::Config& c) { c.hashCost = PasswordHasher::Cost::Interactive; }};
 }
 
+// The processor time this process and its children (the password helpers) have used so far.
+// A check's work is the same on a quiet machine and on a loaded one, where its wall time is
+// whatever the other processes leave it.
+qint64 cpuMsWithHelpers()
+{
+    const QByteArray self = QByteArray::number(qint64(::getpid()));
+    qint64 ticks = 0;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.front().isDigit() || !file.open(QIODevice::ReadOnly))
+            continue;
+        // After "pid (name) ": state, parent, ... user time (12th) and system time (13th).
+        const QByteArray stat = file.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12 && (entry.toLatin1() == self || fields[1] == self))
+            ticks += fields[11].toLongLong() + fields[12].toLongLong();
+    }
+    return ticks * 1000 / ::sysconf(_SC_CLK_TCK);
+}
+
 TEST(ServerPasswordTiming, UnknownUserTakesAsLongAsAWrongPassword)
 {
+    platform::core::FakeClock clock;
     ServerFixture fx(interactiveHashes());
-    auto medianMs = [&](const QString& user) {
-        std::vector<qint64> times;
-        for (int i = 0; i < 3; ++i) {
-            QElapsedTimer t;
-            t.start();
-            loginAnswer(fx, user, QStringLiteral("guess"));
-            times.push_back(t.elapsed());
-        }
-        std::sort(times.begin(), times.end());
-        return times[1];
+    std::vector<qint64> wrong, unknown;
+    auto cost = [&](const QString& user, std::vector<qint64>& into) {
+        const qint64 before = cpuMsWithHelpers();
+        const QString answer = loginAnswer(fx, user, QStringLiteral("guess"));
+        into.push_back(cpuMsWithHelpers() - before);
+        EXPECT_NE(answer, QStringLiteral("wait")) << "refused before the check";
     };
-    const qint64 wrong = medianMs(QStringLiteral("WAITER"));
-    const qint64 unknown = medianMs(QStringLiteral("NOBODY"));
-    EXPECT_GT(wrong, 10);  // a real hash was checked
-    EXPECT_GT(unknown * 2, wrong) << "unknown " << unknown << " ms, wrong " << wrong << " ms";
-    EXPECT_GT(wrong * 2, unknown) << "unknown " << unknown << " ms, wrong " << wrong << " ms";
+    // Interleaved, so both kinds meet the same machine; the counts are forgotten between rounds
+    // so that no attempt is held back unchecked.
+    for (int round = 0; round < 5; ++round) {
+        cost(QStringLiteral("WAITER"), wrong);
+        cost(QStringLiteral("NOBODY"), unknown);
+        clock.advance(LoginThrottle::kAccount.forgetMs + 1);
+    }
+    auto median = [](std::vector<qint64> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const qint64 w = median(wrong), u = median(unknown);
+    EXPECT_GT(w, 10);  // a real hash was checked
+    EXPECT_GT(u * 2, w) << "unknown " << u << " ms, wrong " << w << " ms of processor time";
+    EXPECT_GT(w * 2, u) << "unknown " << u << " ms, wrong " << w << " ms of processor time";
 }
 
 // Twenty terminals logging in at once hash on the workers; a logged-in terminal's ping is

@@ -18,7 +18,9 @@ std::shared_ptr<ConnectionHandle> openHandle(const QByteArray& fileName, int fla
     auto h = std::make_shared<ConnectionHandle>();
     h->path = shownPath;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(fileName.constData(), &db, flags, nullptr);
+    // Without the engine's own lock: a connection is used by one thread at a time (see
+    // Connection.h), and every column read of a large result would take and release it.
+    const int rc = sqlite3_open_v2(fileName.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int code = db ? sqlite3_extended_errcode(db) : rc;

@@ -4,6 +4,9 @@
 // a connection kept by a mapper and one held by a data access object are the same connection
 // and see the same transaction.
 //
+// A connection and its statements belong to one thread at a time: they carry no lock of their
+// own, so a thread that needs the database alongside another opens a connection of its own.
+//
 // Sections: 1. opening and closing  2. running statements  3. schema  4. transactions
 #include "ColumnInfo.h"
 #include "Params.h"

@@ -39,6 +39,7 @@ public:
 
     // For a reader that refills one row as it steps through a result.
     void setValue(int i, platform::core::Value v) { _columns.at(size_t(i)).second = std::move(v); }
+    platform::core::Value& cell(int i) { return _columns.at(size_t(i)).second; }
 
     // The row as an anonymous object whose properties are its columns, in order.
     platform::core::Value toObject() const { return platform::core::Value::object(_columns); }

@@ -2,6 +2,8 @@
 
 #include "SqlError.h"
 
+#include "platform/core/Utf8Text.h"
+
 #include <sqlite3.h>
 
 namespace platform::sql {
@@ -73,15 +75,17 @@ void bindOne(StatementHandle& s, int index, const Value& v)
         throwEngine(sqlite3_db_handle(st), s.sql, rc);
 }
 
-// The form dates are written in, read without the general ISO parser: "2026-12-31T08:49:47.123Z".
-QDateTime parseStoredDate(const QString& t)
+// The form dates are written in, read from the column's bytes without the general ISO parser:
+// "2026-12-31T08:49:47.123Z". Anything else, or a date or time out of range, goes to the
+// general parser as text, so the result is the one parsing the text gives.
+QDateTime parseStoredDate(const char* p, qsizetype n)
 {
-    if (t.size() == 24 && t.at(4) == u'-' && t.at(7) == u'-' && t.at(10) == u'T' && t.at(13) == u':'
-        && t.at(16) == u':' && t.at(19) == u'.' && t.at(23) == u'Z') {
+    if (n == 24 && p[4] == '-' && p[7] == '-' && p[10] == 'T' && p[13] == ':' && p[16] == ':' && p[19] == '.'
+        && p[23] == 'Z') {
         auto num = [&](int from, int len) {
             int v = 0;
             for (int k = from; k < from + len; ++k) {
-                const char16_t c = t.at(k).unicode();
+                const char c = p[k];
                 if (c < '0' || c > '9')
                     return -1;
                 v = v * 10 + (c - '0');
@@ -93,29 +97,41 @@ QDateTime parseStoredDate(const QString& t)
         if (date.isValid() && time.isValid())
             return QDateTime(date, time, Qt::UTC);
     }
-    return QDateTime::fromString(t, Qt::ISODateWithMs);
+    return QDateTime::fromString(core::utf8Text(p, n), Qt::ISODateWithMs);
 }
 
-Value columnValue(sqlite3_stmt* st, int i, bool dateColumn)
+// Reads column `i` of the current row into `cell`, which holds the same column of the row
+// before. A text equal to the one the cell holds is kept as it is: the codes, flags and keys
+// that repeat down a column then cost neither an allocation nor a decoding.
+void readColumn(sqlite3_stmt* st, int i, bool dateColumn, Value& cell)
 {
     switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER: return Value(qint64(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
+    case SQLITE_INTEGER: cell = Value(qint64(sqlite3_column_int64(st, i))); return;
+    case SQLITE_FLOAT: cell = Value(sqlite3_column_double(st, i)); return;
     case SQLITE_TEXT: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        const QString text = QString::fromUtf8(p, sqlite3_column_bytes(st, i));
+        // The bytes as stored: asking for them as text would first copy them to add a NUL.
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, i));
+        const qsizetype n = sqlite3_column_bytes(st, i);
+        const char* p = bytes ? bytes : "";
         if (dateColumn) {
-            const QDateTime d = parseStoredDate(text);
-            if (d.isValid())
-                return Value(d);
+            const QDateTime d = parseStoredDate(p, n);
+            cell = d.isValid() ? Value(d) : Value(core::utf8Text(p, n));
+            return;
         }
-        return Value(text);
+        if (cell.isString() && core::sameAsciiText(*cell.asString(), p, n))
+            return;
+        cell = Value(core::utf8Text(p, n));
+        return;
     }
     case SQLITE_BLOB: {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-        return Value(QByteArray(p, sqlite3_column_bytes(st, i)));
+        cell = Value(QByteArray(p, sqlite3_column_bytes(st, i)));
+        return;
     }
-    default: return Value::null();
+    default:
+        if (!cell.isNull())
+            cell = Value::null();
+        return;
     }
 }
 
@@ -267,7 +283,7 @@ int stepRows(StatementHandle& s, QStringList* names, const std::function<void(co
         if (rc == SQLITE_DONE)
             break;
         for (int i = 0; i < columns; ++i)
-            row.setValue(i, columnValue(s.stmt, i, dateColumns[size_t(i)]));
+            readColumn(s.stmt, i, dateColumns[size_t(i)], row.cell(i));
         ++count;
         onRow(row);
     }

@@ -1,5 +1,6 @@
 #include "CanWeiTu2View.h"
 
+#include "CanWeiTuView.h"
 #include "ChoosePccodeView.h"
 
 #include "component/AlertForWarn.h"
@@ -148,25 +149,13 @@ void CanWeiTu2View::showRows(const QList<Value>& rows)
     _list->setDataProvider(std::make_shared<QList<Value>>(_shown));
 }
 
-QList<Value> CanWeiTu2View::searchRows(const QList<Value>& rows, const QString& text)
-{
-    if (text.isEmpty())
-        return rows;
-    const QString wanted = text.toLower();
-    QList<Value> out;
-    for (const Value& row : rows)
-        if (ItemData::propertyText(row, QStringLiteral("code")).toLower().contains(wanted) ||
-            ItemData::propertyText(row, QStringLiteral("tableDescript")).toLower().contains(wanted))
-            out.append(row);
-    return out;
-}
-
 void CanWeiTu2View::search()
 {
     const QString text = _search->text();
     if (!text.isEmpty() && _rows.isEmpty())
         return;
-    showRows(searchRows(_rows, text));
+    // The same search as the map for sending: code or name, in any case.
+    showRows(CanWeiTuView::searchRows(_rows, text));
 }
 
 void CanWeiTu2View::chooseTable(int index)

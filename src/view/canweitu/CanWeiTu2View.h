@@ -38,10 +38,6 @@ public:
     void chooseTable(int index);
     void openOutletChooser();
 
-    // The rows whose code or name holds `text`, in lower case on both sides, in their order;
-    // every row for an empty text.
-    static QList<platform::core::Value> searchRows(const QList<platform::core::Value>& rows, const QString& text);
-
     const QList<platform::core::Value>& tableRows() const { return _rows; }
     const QList<platform::core::Value>& shownRows() const { return _shown; }
     const std::shared_ptr<pexo::component::List>& tableList() const { return _list; }

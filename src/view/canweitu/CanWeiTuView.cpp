@@ -23,13 +23,14 @@
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/FaultText.h"
 #include "view/diancai/ShoppingCart.h"
+#include "view/diancai/WodeDianCaiView.h"
 #include "view/home/HomeView.h"
 #include "view/other/AlertView.h"
 #include "view/other/FaultNotice.h"
-#include "view/other/OrderingHeader.h"
 
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
+#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/event/DragEvent.h"
 #include "ui/event/UIEvent.h"
@@ -176,8 +177,8 @@ void CanWeiTuView::createHeader()
     _search->addEventListener(pexo::event::UIEvent::CHANGE, lifeToken(),
                               [this](platform::events::Event&) { showRows(searchRows(_rows, _search->text())); });
     addRawChild(_search);
-    _header = std::make_unique<other::OrderingHeader>(*this);
-    _header->refresh(localdb::LocalUser::pccodeDesc);
+    _header.create(*this);
+    _header.refresh(localdb::LocalUser::pccodeDesc);
 }
 
 void CanWeiTuView::createChildren()
@@ -213,17 +214,41 @@ void CanWeiTuView::updateDisplayList()
     titleDisplay->setTextAlign(QStringLiteral("left"));
     titleDisplay->setX(NARROW_BUTTON_WIDTH + 6);
     titleDisplay->setWidth(120);
+    _header.layOut(w - 12, TITLE_HEIGHT);
+    // Centred, unless the session labels reach that far: then just left of them.
     const double searchWidth = 220;
     _search->setWidth(searchWidth);
     _search->setHeight(30);
-    _search->setX((w - searchWidth) / 2);
+    _search->setX(std::min((w - searchWidth) / 2, _header.outlet->x() - 16 - searchWidth));
     _search->setY((TITLE_HEIGHT - 30) / 2);
-    _header->layOut(w, TITLE_HEIGHT);
     const double gridWidth = COLUMNS * renderer::ItemRendererForTable::TILE_WIDTH + (COLUMNS - 1) * TILE_GAP;
     _list->setX(std::max(0.0, (contentWidth() - gridWidth) / 2));
     _list->setY(0);
     _list->setWidth(std::min(gridWidth, contentWidth()));
     _list->setHeight(contentHeight());
+}
+
+std::shared_ptr<CanWeiTuView> CanWeiTuView::openFrom(pexo::core::UIComponent& from, const QString& flag, const QString& shift)
+{
+    auto* navigator = dynamic_cast<pexo::component::ViewNavigator*>(from.parent());
+    if (!navigator)
+        return nullptr;
+    auto map = navigator->pushView<CanWeiTuView>();
+    if (!map)
+        return nullptr;
+    map->setCurrentPcode(localdb::LocalUser::pccode);
+    map->setCurrentShift(shift);
+    map->setFlag(flag);
+    map->initData();
+    return map;
+}
+
+void CanWeiTuView::backButton_clickHandler(platform::events::Event&)
+{
+    const QString userText = _header.user ? _header.user->text() : QString();
+    popView();
+    if (auto cart = diancai::WodeDianCaiView::instance())
+        cart->comebackButtion(userText);
 }
 
 void CanWeiTuView::initData()
@@ -233,7 +258,7 @@ void CanWeiTuView::initData()
     _accnt.clear();
     _tableNo.clear();
     _currentPcode = localdb::LocalUser::pccode.isEmpty() ? QStringLiteral("all") : localdb::LocalUser::pccode;
-    _header->refresh(localdb::LocalUser::pccodeDesc);
+    _header.refresh(localdb::LocalUser::pccodeDesc);
     getTheData(QStringLiteral(""), QStringLiteral("all"), _currentPcode);
 }
 

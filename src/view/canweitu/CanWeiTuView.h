@@ -23,6 +23,7 @@
 #include "component/CusView.h"
 #include "entity/PosOrder.h"
 #include "service/Service.h"
+#include "view/diancai/SessionHeaderLabels.h"
 
 #include "platform/core/Value.h"
 
@@ -33,7 +34,7 @@
 namespace pexo::component { class List; }
 namespace orvalen::component { class TextInputWithSearchIcon; }
 namespace orvalen::entity { class PosMaster; }
-namespace orvalen::view::other { class AlertView; class OrderingHeader; }
+namespace orvalen::view::other { class AlertView; }
 
 namespace orvalen::view::canweitu {
 
@@ -68,6 +69,10 @@ public:
     const QString& accnt() const { return _accnt; }
     const QString& tableNo() const { return _tableNo; }
 
+    // The map pushed on the navigator `from` lives in, in mode `flag` ("0" send, "1" hold) with
+    // the shift chosen for it, for the current outlet, and loaded; none outside a navigator.
+    static std::shared_ptr<CanWeiTuView> openFrom(pexo::core::UIComponent& from, const QString& flag, const QString& shift);
+
     // Reloads the map of the current outlet ("all" without one).
     void initData();
     void getTheData(const QString& sta, const QString& type, const QString& pccode);
@@ -99,7 +104,7 @@ public:
     const QList<platform::core::Value>& shownRows() const { return _shown; }
     const std::shared_ptr<pexo::component::List>& list() const { return _list; }
     const std::shared_ptr<component::TextInputWithSearchIcon>& searchInput() const { return _search; }
-    const std::unique_ptr<other::OrderingHeader>& header() const { return _header; }
+    const diancai::SessionHeaderLabels& header() const { return _header; }
     // Whether a tap would act now.
     bool idle() const { return _phase == Phase::Idle; }
 
@@ -107,6 +112,8 @@ protected:
     void createChildren() override;
     void createHeader() override;
     void updateDisplayList() override;
+    // Back to the cart, which takes this screen's user label; the cart is left as it is.
+    void backButton_clickHandler(platform::events::Event& event) override;
 
 private:
     enum class Phase { Idle, Opening, Asking, Confirming, Sending };
@@ -145,7 +152,7 @@ private:
     QList<platform::core::Value> _shown;
     std::shared_ptr<pexo::component::List> _list;
     std::shared_ptr<component::TextInputWithSearchIcon> _search;
-    std::unique_ptr<other::OrderingHeader> _header;
+    diancai::SessionHeaderLabels _header;
     std::shared_ptr<KaiTaiView> _opening;
     std::shared_ptr<other::AlertView> _question;
 };

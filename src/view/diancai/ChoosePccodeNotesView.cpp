@@ -6,6 +6,7 @@
 #include "renderer/ItemRendererForRoom.h"
 #include "ui/component/List.h"
 #include "ui/util/ItemData.h"
+#include "view/other/DialogPanel.h"
 
 #include "platform/events/MouseEvent.h"
 
@@ -38,19 +39,10 @@ void ChoosePccodeNotesView::createChildren()
     _list->setBackgroundAlpha(0);
     _list->setBorderAlpha(0);
     addChild(_list);
-    auto button = [this](const QString& name, const QString& label, void (ChoosePccodeNotesView::*action)()) {
-        auto b = std::make_shared<ButtonWithBlackBackground>();
-        b->setName(name);
-        b->setLabel(label);
-        b->setWidth(ButtonWithBlackBackground::DEFAULT_WIDTH + 28);
-        b->setHeight(ButtonWithBlackBackground::DEFAULT_HEIGHT + 8);
-        b->addEventListener(platform::events::MouseEvent::CLICK, lifeToken(),
-                            [this, action](platform::events::Event&) { (this->*action)(); });
-        addChild(b);
-        return b;
-    };
-    _cancel = button(QStringLiteral("cancelButton"), QStringLiteral("取消"), &ChoosePccodeNotesView::cancel);
-    _ok = button(QStringLiteral("okButton"), QStringLiteral("确定"), &ChoosePccodeNotesView::confirm);
+    _cancel = other::DialogPanel::makeButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), *this, [this] { cancel(); });
+    _ok = other::DialogPanel::makeButton(QStringLiteral("okButton"), QStringLiteral("确定"), *this, [this] { confirm(); });
+    addChild(_cancel);
+    addChild(_ok);
     initData();
 }
 

@@ -154,11 +154,11 @@ bool DetailDelView::accept()
     if (isDalvex())
         sendDalvexReturn(reason, *quantity);
     else
-        sendReturn(reason, *quantity, typed);
+        sendReturn(reason, typed);
     return false;  // closes itself once the server accepted the return
 }
 
-void DetailDelView::sendReturn(const entity::CodeBase& reason, Decimal, const QString& typed)
+void DetailDelView::sendReturn(const entity::CodeBase& reason, const QString& typed)
 {
     const QString info = QLatin1Char('[') + reason.code().value_or(QString()) + QLatin1Char(']') + reason.descript().value_or(QString());
     std::weak_ptr<DetailDelView> self = std::static_pointer_cast<DetailDelView>(sharedFromThis());

@@ -59,7 +59,7 @@ protected:
     bool accept() override;
 
 private:
-    void sendReturn(const entity::CodeBase& reason, platform::core::Decimal quantity, const QString& typed);
+    void sendReturn(const entity::CodeBase& reason, const QString& typed);
     void sendDalvexReturn(const entity::CodeBase& reason, platform::core::Decimal quantity);
     void returned();
     void refused(const QString& text, const QString& title = QString());

@@ -7,6 +7,7 @@
 #include "component/AlertForWarn.h"
 #include "component/ButtonWithBlackBackground.h"
 #include "localdb/SysOptionUtil.h"
+#include "renderer/DianCaiDetailColumnHeader.h"
 #include "renderer/ItemRendererForDianCaiDetail.h"
 #include "service/PosMasterFacade.h"
 #include "service/PosPluFacade.h"

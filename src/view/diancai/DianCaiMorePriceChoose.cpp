@@ -88,18 +88,10 @@ void DianCaiMorePriceChoose::createChildren()
     _stepper->addEventListener(pexo::event::UIEvent::CHANGE, lifeToken(), [this](platform::events::Event&) { stepperChanged(); });
     addChild(_stepper);
 
-    auto button = [this](const QString& name, const QString& label, void (DianCaiMorePriceChoose::*action)()) {
-        auto b = std::make_shared<ButtonWithBlackBackground>();
-        b->setName(name);
-        b->setLabel(label);
-        b->setWidth(ButtonWithBlackBackground::DEFAULT_WIDTH + 16);
-        b->setHeight(ButtonWithBlackBackground::DEFAULT_HEIGHT + 6);
-        b->addEventListener(MouseEvent::CLICK, lifeToken(), [this, action](platform::events::Event&) { (this->*action)(); });
-        addChild(b);
-        return b;
-    };
-    _cancel = button(QStringLiteral("cancelButton"), QStringLiteral("取消"), &DianCaiMorePriceChoose::cancel);
-    _ok = button(QStringLiteral("okButton"), QStringLiteral("确定"), &DianCaiMorePriceChoose::confirm);
+    _cancel = other::DialogPanel::makeButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), *this, [this] { cancel(); });
+    _ok = other::DialogPanel::makeButton(QStringLiteral("okButton"), QStringLiteral("确定"), *this, [this] { confirm(); });
+    addChild(_cancel);
+    addChild(_ok);
     setPluAll(_pluAll);
 }
 

@@ -5,6 +5,7 @@
 #include "FoodPreviewView.h"
 #include "ShoppingCart.h"
 #include "SoldOutMarks.h"
+#include "WodeDianCaiView.h"
 
 #include "app/AppDataManager.h"
 #include "app/PexoLog.h"
@@ -89,6 +90,7 @@ DianCaiView::DianCaiView()
     setName(QStringLiteral("dianCaiView"));
     setDoButtonVisible(false);
     openChangeOfUser = [] { login::RelistView::open(); };
+    openCart = [] { WodeDianCaiView::open(); };
     openTableMap = [this] { showTableMap(); };
 }
 
@@ -352,20 +354,29 @@ void DianCaiView::comebackButtion(const QString& text)
 void DianCaiView::categoryChanged()
 {
     if (_twoLevel) {
+        // The two-level list announces leaves only; they are known by their fields.
         const Value item = _categories->selectedItem();
         if (pexo::util::ItemData::isWithoutData(item))
             return;
-        const QString code = pexo::util::ItemData::propertyText(item, QStringLiteral("code"));
         const bool hasCode = pexo::util::ItemData::hasProperty(item, QStringLiteral("code"));
+        const QString code = pexo::util::ItemData::propertyText(item, QStringLiteral("code"));
+        const CategoryEntry* found = nullptr;
         for (const auto& e : _menu.entries()) {
             if (!hasCode && e.kind == CategoryEntry::Kind::Recommended)
-                return _menu.selectEntry(e), showDishes();
-            if (hasCode && e.code == code && e.kind == CategoryEntry::Kind::Section)
-                return _menu.selectEntry(e), showDishes();
+                found = &e;
+            else if (hasCode && e.code == code && e.kind == CategoryEntry::Kind::Section)
+                found = &e;
             for (const auto& c : e.child)
-                if (hasCode && c.code == code)
-                    return _menu.selectEntry(c), showDishes();
+                if (!found && hasCode && c.code == code)
+                    found = &c;
+            if (found)
+                break;
         }
+        if (!found)
+            return;
+        _menu.selectEntry(*found);
+        _search->setText(QString());
+        showDishes();
         return;
     }
     const int index = _categories->selectedIndex();

@@ -3,24 +3,29 @@
 #include "CartAmounts.h"
 #include "CartChange.h"
 #include "CartEditor.h"
+#include "DianCaiView.h"
+#include "FoodPreviewView.h"
 #include "QuantityInput.h"
 #include "ShoppingCart.h"
 
 #include "app/AppDataManager.h"
+#include "app/AppViewMananger.h"
+#include "app/MainView.h"
 #include "app/ShellAlerts.h"
 #include "renderer/ItemRendererForWodeDianCai.h"
 #include "renderer/ItemRendererForWodeDianCaiHeader.h"
+#include "view/canweitu/CanWeiTuView.h"
 #include "view/other/AlertView.h"
 #include "view/other/DetailOpraEventFiveOr.h"
 #include "view/other/DetailOpraEventSeven.h"
 #include "view/other/NoteView.h"
 #include "view/other/NumberView.h"
+#include "view/diancai/SessionHeaderLabels.h"
 #include "view/other/RemarkView.h"
 #include "view/other/TempUpdateView.h"
 #include "view/other/VerifyShiftView.h"
 
 #include "component/ButtonWithSelectedState.h"
-#include "component/LabelWithIcon.h"
 #include "event/EventForApp.h"
 #include "localdb/LocalPlu.h"
 #include "localdb/LocalUser.h"
@@ -30,6 +35,7 @@
 #include "ui/component/Button.h"
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
+#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/core/WeakRef.h"
 #include "ui/event/UIEvent.h"
@@ -44,7 +50,6 @@
 namespace orvalen::view::diancai {
 
 using component::ButtonWithSelectedState;
-using component::LabelWithIcon;
 using entity::PosOrder;
 using localdb::LocalPlu;
 using pexo::manager::PopUpManager;
@@ -86,6 +91,7 @@ WodeDianCaiView::WodeDianCaiView()
     setDoButtonVisible(false);
     // Read once: the names follow the language the screen was made in.
     _english = app::AppDataManager::getInstance().useEnglishLanguage;
+    openTableMap = [this](const QString& flag, const QString& shift) { canweitu::CanWeiTuView::openFrom(*this, flag, shift); };
 }
 
 WodeDianCaiView::~WodeDianCaiView() = default;
@@ -104,22 +110,22 @@ std::shared_ptr<WodeDianCaiView> WodeDianCaiView::getInstance()
     return one;
 }
 
+std::shared_ptr<WodeDianCaiView> WodeDianCaiView::open()
+{
+    auto* main = app::AppViewMananger::mainView.get();
+    if (!main)
+        return nullptr;
+    auto view = main->pushView<WodeDianCaiView>();
+    if (view)
+        view->initPage();
+    return view;
+}
+
 void WodeDianCaiView::createHeader()
 {
     CusView::createHeader();
-    auto label = [this](const QString& name, const std::shared_ptr<platform::display::BitmapData>& icon) {
-        auto l = std::make_shared<LabelWithIcon>();
-        l->setName(name);
-        l->setIcon(icon);
-        l->setColor(0xCCCCCC);
-        l->setFontSize(14);
-        addRawChild(l);
-        return l;
-    };
-    _hotel = label(QStringLiteral("hotelLabel"), theme::AssetsBitmapData::hotelIcon);
-    _outlet = label(QStringLiteral("outletLabel"), theme::AssetsBitmapData::noIcon);
-    _user = label(QStringLiteral("userLabel"), theme::AssetsBitmapData::jobIcon);
-    _date = label(QStringLiteral("dateLabel"), theme::AssetsBitmapData::timeIcon);
+    _header = std::make_unique<SessionHeaderLabels>();
+    _header->create(*this);
 }
 
 void WodeDianCaiView::createChildren()
@@ -205,15 +211,7 @@ void WodeDianCaiView::updateDisplayList()
 {
     CusView::updateDisplayList();
     const double w = width(), h = height();
-    // Header labels from the right edge leftwards.
-    double right = w - 16;
-    for (const auto& l : {_date, _user, _outlet, _hotel}) {
-        l->validateNow();
-        right -= l->width();
-        l->setX(right);
-        l->setY((TITLE_HEIGHT - l->height()) / 2);
-        right -= 14;
-    }
+    _header->layOut(w - 12, TITLE_HEIGHT);
 
     // The content lies below the title bar, in its own space.
     const double ch = h - TITLE_HEIGHT;
@@ -285,13 +283,7 @@ void WodeDianCaiView::initPage(bool saveListPosition)
 {
     if (!initialized())
         initialize();
-    using service::UserManager;
-    _hotel->setText(UserManager::getHotelDescriptShort().value_or(QString()));
-    const QString outlet = localdb::LocalUser::pccodeDesc;
-    _outlet->setText(outlet.isEmpty() ? QStringLiteral("空") : outlet);
-    _user->setText(UserManager::getUserCode().value_or(QString()));
-    const auto day = UserManager::bizDate();
-    _date->setText(day ? day->toString(QStringLiteral("yyyy/MM/dd")) : QString());
+    _header->refresh(localdb::LocalUser::pccodeDesc);
 
     const double position = _list->verticalScrollPosition();
     // The rows must see the line numbers the add-on lines point at.
@@ -322,8 +314,8 @@ void WodeDianCaiView::showTotals()
 
 void WodeDianCaiView::comebackButtion(const QString& text)
 {
-    if (_user)
-        _user->setText(text);
+    if (_header)
+        _header->user->setText(text);
 }
 
 std::shared_ptr<PosOrder> WodeDianCaiView::selectedLine() const
@@ -479,11 +471,15 @@ void WodeDianCaiView::verify(const QString& flag)
     dialog->initData();
 }
 
-void WodeDianCaiView::backButton_clickHandler(Event& event)
+void WodeDianCaiView::backButton_clickHandler(Event&)
 {
-    CusView::backButton_clickHandler(event);
-    if (backToMenu)
-        backToMenu(_user ? _user->text() : QString());
+    // Back on the menu, its badge, tiles, user label and preview follow what was changed here.
+    auto menu = std::dynamic_pointer_cast<DianCaiView>(popView());
+    if (!menu)
+        return;
+    menu->refrshPage();
+    menu->comebackButtion(_header ? _header->user->text() : QString());
+    FoodPreviewView::getInstance()->reSetNumber();
 }
 
 } // namespace orvalen::view::diancai

@@ -20,9 +20,10 @@
 
 namespace pexo::component { class Button; class Label; class List; }
 namespace platform::display { class Bitmap; class Sprite; }
-namespace orvalen::component { class ButtonWithSelectedState; class LabelWithIcon; }
+namespace orvalen::component { class ButtonWithSelectedState; }
 namespace orvalen::entity { class PosOrder; }
 namespace orvalen::renderer { class ItemRendererForWodeDianCaiHeader; }
+namespace orvalen::view::diancai { class SessionHeaderLabels; }
 namespace orvalen::view::other { class DetailOpraEventFiveOr; class DetailOpraEventSeven; }
 
 namespace orvalen::view::diancai {
@@ -47,6 +48,8 @@ public:
     static std::shared_ptr<WodeDianCaiView> getInstance();
     // The same, or none.
     static std::shared_ptr<WodeDianCaiView> instance();
+    // What the menu's cart badge does: the screen pushed on the main view and brought up to date.
+    static std::shared_ptr<WodeDianCaiView> open();
 
     // Header texts, a fresh copy of the cart's lines, totals. With `saveListPosition` the list
     // scrolls back to where it was.
@@ -64,21 +67,16 @@ public:
     // The selected row's "烧法": the cooking-method dialog for `line`.
     void openCookingMethods(const std::shared_ptr<entity::PosOrder>& line);
 
-    // Where the screen hands over what it does not show itself; unset ones do nothing.
-    // The table map, with its mode (HOLD or SEND) and the shift chosen in the check.
+    // Where the checked order goes: the table map, with its mode (HOLD or SEND) and the shift
+    // chosen in the check (by default pushed on the navigator the screen lives in).
     std::function<void(const QString& flag, const QString& shift)> openTableMap;
-    // After going back to the menu: the menu brings its badge and tiles up to date and takes
-    // this screen's user label.
-    std::function<void(const QString& userLabel)> backToMenu;
 
     const std::shared_ptr<pexo::component::List>& cartList() const { return _list; }
     const std::shared_ptr<renderer::ItemRendererForWodeDianCaiHeader>& columnHeader() const { return _columns; }
     const std::shared_ptr<pexo::component::Label>& totalDisplay() const { return _total; }
     const std::shared_ptr<pexo::component::Label>& countDisplay() const { return _count; }
-    const std::shared_ptr<component::LabelWithIcon>& userLabel() const { return _user; }
-    const std::shared_ptr<component::LabelWithIcon>& outletLabel() const { return _outlet; }
-    const std::shared_ptr<component::LabelWithIcon>& hotelLabel() const { return _hotel; }
-    const std::shared_ptr<component::LabelWithIcon>& dateLabel() const { return _date; }
+    // The title bar's hotel, outlet, user and date labels; none before the header is made.
+    const SessionHeaderLabels* header() const { return _header.get(); }
     const std::shared_ptr<component::ButtonWithSelectedState>& numberButton() const { return _number; }
     const std::shared_ptr<component::ButtonWithSelectedState>& temporaryButton() const { return _temporary; }
     // Whether a shift and password check is open now.
@@ -106,10 +104,7 @@ private:
     bool _verifying = false;
     std::weak_ptr<entity::PosOrder> _methodLine;   // the line the cooking-method dialog is open for
     std::weak_ptr<const void> _noteListenedOn;     // the method dialog instance our handler is on
-    std::shared_ptr<component::LabelWithIcon> _hotel;
-    std::shared_ptr<component::LabelWithIcon> _outlet;
-    std::shared_ptr<component::LabelWithIcon> _user;
-    std::shared_ptr<component::LabelWithIcon> _date;
+    std::unique_ptr<SessionHeaderLabels> _header;
     std::shared_ptr<platform::display::Sprite> _listGround;
     std::shared_ptr<renderer::ItemRendererForWodeDianCaiHeader> _columns;
     std::shared_ptr<pexo::component::List> _list;

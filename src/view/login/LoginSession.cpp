@@ -54,6 +54,18 @@ void LoginSession::takeUser(const std::shared_ptr<dto::UserDto>& user)
 
 namespace orvalen::view::login {
 
+LoginSession::Kept LoginSession::keep()
+{
+    return {service::Service::userDto, UserManager::getToken(), service::Service::session_invalid};
+}
+
+void LoginSession::restore(const Kept& kept)
+{
+    service::Service::userDto = kept.userDto;
+    UserManager::setToken(kept.token);
+    service::Service::session_invalid = kept.sessionInvalid;
+}
+
 void LoginSession::takeShift(const QString& code, const QString& descript, const platform::core::Value& bizDate)
 {
     UserManager::setCashier(code);

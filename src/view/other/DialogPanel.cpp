@@ -42,18 +42,22 @@ void DialogPanel::createChildren()
     headingDisplay->setTextAlign(QStringLiteral("center"));
     addChild(headingDisplay);
 
-    auto button = [this](const QString& name, const QString& label, void (DialogPanel::*action)()) {
-        auto b = std::make_shared<ButtonWithBlackBackground>();
-        b->setName(name);
-        b->setLabel(label);
-        b->setWidth(ButtonWithBlackBackground::DEFAULT_WIDTH + 28);
-        b->setHeight(ButtonWithBlackBackground::DEFAULT_HEIGHT + 8);
-        b->addEventListener(MouseEvent::CLICK, lifeToken(), [this, action](platform::events::Event&) { (this->*action)(); });
-        addChild(b);
-        return b;
-    };
-    cancelButton = button(QStringLiteral("cancelButton"), QStringLiteral("取消"), &DialogPanel::cancel);
-    okButton = button(QStringLiteral("okButton"), QStringLiteral("确定"), &DialogPanel::confirm);
+    cancelButton = makeButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), *this, [this] { cancel(); });
+    okButton = makeButton(QStringLiteral("okButton"), QStringLiteral("确定"), *this, [this] { confirm(); });
+    addChild(cancelButton);
+    addChild(okButton);
+}
+
+std::shared_ptr<ButtonWithBlackBackground> DialogPanel::makeButton(const QString& name, const QString& label,
+                                                                 const pexo::core::UIComponent& owner, std::function<void()> action)
+{
+    auto b = std::make_shared<ButtonWithBlackBackground>();
+    b->setName(name);
+    b->setLabel(label);
+    b->setWidth(ButtonWithBlackBackground::DEFAULT_WIDTH + 28);
+    b->setHeight(ButtonWithBlackBackground::DEFAULT_HEIGHT + 8);
+    b->addEventListener(MouseEvent::CLICK, owner.lifeToken(), [action = std::move(action)](platform::events::Event&) { action(); });
+    return b;
 }
 
 void DialogPanel::updateDisplayList()

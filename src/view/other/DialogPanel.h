@@ -6,6 +6,7 @@
 // (a refused input keeps it open for correction).
 #include "component/PanelWithBackground.h"
 
+#include <functional>
 #include <memory>
 
 namespace pexo::component { class Label; }
@@ -24,6 +25,11 @@ public:
     // Takes the dialog off the screen (the pop-up layer, or its parent).
     void close() { closeView(*this); }
     static void closeView(pexo::core::UIComponent& view);
+    // A dialog's dark button, somewhat larger than the plain one, calling `action` on a click
+    // while `owner` lives.
+    static std::shared_ptr<component::ButtonWithBlackBackground> makeButton(const QString& name, const QString& label,
+                                                                           const pexo::core::UIComponent& owner,
+                                                                           std::function<void()> action);
     // A new opening may answer again.
     void reopen() { _answered = false; }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppDataManager.h"
 #include "app/ShellAlerts.h"
+#include "view/login/FormInput.h"
 #include "view/login/ItemRendererForCashier.h"
 #include "view/login/LoginSession.h"
 
@@ -81,18 +82,12 @@ void VerifyShiftView::createChildren()
     _list->setDataProvider(rows);
     addChild(_list);
 
-    _user = std::make_shared<component::TextInputWithIcon>();
-    _user->setName(QStringLiteral("userInput"));
-    _user->setIcon(theme::AssetsBitmapData::loginusericon);
-    _user->setFontSize(18);
+    _user = login::makeFormInput(QStringLiteral("userInput"), theme::AssetsBitmapData::loginusericon, QStringLiteral("用户名"));
     _user->setText(UserManager::getUserCode().value_or(QString()));
     addChild(_user);
 
-    _password = std::make_shared<component::TextInputWithIcon>();
-    _password->setName(QStringLiteral("passwordInput"));
-    _password->setIcon(theme::AssetsBitmapData::loginpasswordicon);
-    _password->setFontSize(18);
-    _password->setDisplayAsPassword(true);
+    _password = login::makeFormInput(QStringLiteral("passwordInput"), theme::AssetsBitmapData::loginpasswordicon,
+                                     QStringLiteral("密码"), true);
     _password->setPromptColor(0xFF0000);
     _password->setPromptSize(14);
     addChild(_password);
@@ -211,9 +206,7 @@ void VerifyShiftView::signIn(const QString& user, const QString& password, const
     // The signed-in waiter's session stays in force until the new one exists: a refused
     // sign-in must leave it working, so its user header and token are kept aside here and the
     // channel set is only replaced once the login succeeded.
-    const auto keptUser = Service::userDto;
-    const auto keptToken = UserManager::getToken();
-    const bool keptInvalid = Service::session_invalid;
+    const auto kept = login::LoginSession::keep();
     _busy = true;
     _login = std::make_shared<util::LoginUtil>(QStringLiteral("1"), user.toUpper(), password,
                                                UserManager::getHotelCode().value_or(QString()),
@@ -221,10 +214,8 @@ void VerifyShiftView::signIn(const QString& user, const QString& password, const
     _login->addEventListener(event::LoginEvent::LOGIN_SUCCESS, lifeToken(), [this, password, code](Event& e) {
         signedIn(static_cast<event::LoginEvent&>(e).userDto, password, code);
     });
-    _login->addEventListener(event::LoginEvent::LOGIN_FAILED, lifeToken(), [this, keptUser, keptToken, keptInvalid](Event& e) {
-        Service::userDto = keptUser;
-        UserManager::setToken(keptToken);
-        Service::session_invalid = keptInvalid;
+    _login->addEventListener(event::LoginEvent::LOGIN_FAILED, lifeToken(), [this, kept](Event& e) {
+        login::LoginSession::restore(kept);
         _busy = false;
         app::ShellAlerts::warn(static_cast<event::LoginEvent&>(e).error.value_or(QString()));
     });

@@ -13,6 +13,7 @@
 #include "service/UserManager.h"
 #include "util/ExceptUtil.h"
 #include "util/RpcClassAliasUtil.h"
+#include "view/login/LoginSession.h"
 #include "support/EventLoopWait.h"
 
 #include <QFile>
@@ -68,19 +69,8 @@ bool OrderingServerFixture::logIn(const QString& user, const QString& password)
         return false;
     // The holder answers the stored session only once a login stored a token.
     UserManager::setToken(QStringLiteral("token-") + user);
-    UserManager::setUser(dto->user());
-    UserManager::setHotel(dto->hotel());
-    UserManager::setHotelGroup(dto->hotelGroup());
-    UserManager::setAuthCodeString(dto->authCode());
-    UserManager::setCurrentDate(dto->currentDate());
-    UserManager::setLoginType(dto->loginType());
-    UserManager::setWorkStation(dto->workStation());
-    UserManager::setLoginTimeClient(dto->loginTimeClient());
-    UserManager::setLoginTimeAppServer(dto->loginTimeAppServer());
-    UserManager::setApp(dto->app());
-    UserManager::setBizDate(dto->bizDate());
+    orvalen::view::login::LoginSession::takeUser(dto);
     UserManager::setCashier(QStringLiteral("1"));
-    Service::userDto = dto;
     Service::session_invalid = false;
     return true;
 }

@@ -343,3 +343,77 @@ TEST(SqlConnection, CorruptFilesGiveClearErrors)
     });
     EXPECT_TRUE(message.contains("malformed") || message == "file is not a database") << message.toStdString();
 }
+
+// Rows are read column by column into the row before: a text equal to the one held is kept,
+// dates of the stored form are read straight from their bytes. Whatever the path, each value
+// must be the one the general conversions give for the stored bytes, row after row.
+TEST(SqlConnection, ReadTextsAndDatesEqualTheGeneralConversionsRowAfterRow)
+{
+    struct Case {
+        const char* text;  // null for NULL
+        const char* date;
+    };
+    const std::vector<Case> cases = {
+        {"F", "2026-12-31T08:49:47.123Z"},
+        {"F", "2026-12-31T08:49:47.123Z"},         // the same again: kept
+        {"T", "2026-12-31T08:49:47.124Z"},
+        {"", "2026-12-31T08:49:47.123+08:00"},     // another form: the general parser
+        {nullptr, nullptr},
+        {"", "2026-02-30T00:00:00.000Z"},          // no such day
+        {"P1", "2026-12-31T24:00:00.000Z"},        // no such time in the stored form
+        {"P10", "2026-12-31 08:49:47.123Z"},
+        {"P1", "2026-12-31T08:49:47Z"},
+        {"P2", "2026-12-31T08:4a:47.123Z"},
+        {"\xe5\xae\xab\xe4\xbf\x9d", "2026-1\xef\xbc\x92-31T08:49:47.123Z"},  // Chinese; a full-width digit
+        {"\xe5\xae\xab\xe4\xbf\x9d", "yesterday"},
+        {"ab", ""},
+        {"abc", "1969-12-31T23:59:59.999Z"},
+        {"ab\xc3\xa9", "9999-12-31T23:59:59.999Z"},
+        {"ab\xff", "0000-01-01T00:00:00.000Z"},     // invalid UTF-8
+        {"ab\xff", nullptr},
+        {"P1", "2026-12-31T08:49:47.123Z"},
+    };
+    Connection c = scratch();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        // As literals of their bytes, so invalid UTF-8 reaches the column as it is.
+        Statement raw = c.prepare(QStringLiteral("INSERT INTO PosOrder (id, pluCode, modifyDatetime) VALUES (?, %1, %2)")
+                                      .arg(cases[i].text ? "CAST(X'" + QByteArray(cases[i].text).toHex() + "' AS TEXT)" : "NULL",
+                                           cases[i].date ? "CAST(X'" + QByteArray(cases[i].date).toHex() + "' AS TEXT)" : "NULL"));
+        raw.run({Value(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')))});
+    }
+
+    auto expectedDate = [](const char* b) -> Value {
+        if (!b)
+            return Value::null();
+        const QString t = QString::fromUtf8(b);
+        const QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
+        return d.isValid() ? Value(d) : Value(t);
+    };
+    auto check = [&](size_t i, const Row& row) {
+        SCOPED_TRACE(i);
+        const Case& k = cases[i];
+        if (!k.text) {
+            EXPECT_TRUE(row.at(0).isNull());
+        } else {
+            ASSERT_TRUE(row.at(0).isString());
+            EXPECT_EQ(*row.at(0).asString(), QString::fromUtf8(k.text));
+        }
+        const Value want = expectedDate(k.date);
+        const Value& got = row.at(1);
+        ASSERT_EQ(got.kind(), want.kind());
+        if (want.isDate()) {
+            EXPECT_EQ(got.toDate(), want.toDate());
+            EXPECT_EQ(got.toDate().timeSpec(), want.toDate().timeSpec());
+            EXPECT_EQ(got.toDate().toString(Qt::ISODateWithMs), want.toDate().toString(Qt::ISODateWithMs));
+        } else if (want.isString()) {
+            EXPECT_EQ(*got.asString(), *want.asString());
+        }
+    };
+    Statement q = c.prepare("SELECT pluCode, modifyDatetime FROM PosOrder ORDER BY id");
+    size_t i = 0;
+    EXPECT_EQ(q.forEach({}, [&](const Row& row) { check(i++, row); }), int(cases.size()));
+    const Result all = q.run();
+    ASSERT_EQ(all.rows.size(), cases.size());
+    for (size_t j = 0; j < cases.size(); ++j)
+        check(j, all.rows[j]);
+}

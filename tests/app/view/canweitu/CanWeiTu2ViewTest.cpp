@@ -5,6 +5,7 @@
 #include "app/BillScreenFixture.h"
 
 #include "view/canweitu/CanWeiTu2View.h"
+#include "view/canweitu/CanWeiTuView.h"
 #include "view/canweitu/ChoosePccodeView.h"
 #include "view/diancai/DianCaiDetailView.h"
 #include "view/diancai/DianCaiView.h"
@@ -50,7 +51,7 @@ TEST(TableMapSearch, CodeOrNameInAnyCase)
     };
     for (const Case& c : cases) {
         QStringList got;
-        for (const Value& r : CanWeiTu2View::searchRows(rows, QString::fromUtf8(c.text)))
+        for (const Value& r : orvalen::view::canweitu::CanWeiTuView::searchRows(rows, QString::fromUtf8(c.text)))
             got << ItemData::propertyText(r, QStringLiteral("code"));
         EXPECT_EQ(got, c.codes) << c.text;
     }
@@ -150,6 +151,17 @@ TEST_F(CanWeiTu2ViewTest, QuickSearchNarrowsTheTilesAndAnEmptyTextShowsAllAgain)
     map->searchInput()->setText(QString());
     map->searchInput()->dispatchEvent(pexo::event::UIEvent(pexo::event::UIEvent::CHANGE));
     EXPECT_EQ(shownCodes(*map).size(), 30);
+}
+
+TEST_F(CanWeiTu2ViewTest, PullingTheTilesDownLoadsThemAgain)
+{
+    auto map = open();
+    const int before = mapQueries.size();
+    const QRectF list = screentest::stageBounds(*map->tableList());
+    dragFrom(QPointF(list.center().x(), list.top() + 20), 0, 600, 10);
+    settle([&] { return mapQueries.size() > before; }, 5000);
+    EXPECT_EQ(mapQueries.size(), before + 1);
+    EXPECT_EQ(navigator->currentView(), map) << "a drag is never a tap on a table";
 }
 
 TEST_F(CanWeiTu2ViewTest, FreeTablesDoNothingAndAReservationBecomesABill)

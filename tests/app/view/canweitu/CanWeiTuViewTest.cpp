@@ -11,6 +11,7 @@
 #include "view/canweitu/StaticingSelectView.h"
 
 #include "component/AlertWithIcon.h"
+#include "component/IconButton.h"
 #include "component/TextInputWithSearchIcon.h"
 #include "dto/PosMasterDto.h"
 #include "localdb/LocalPlu.h"
@@ -25,9 +26,9 @@
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/CartLineIds.h"
 #include "view/diancai/ShoppingCart.h"
+#include "view/diancai/WodeDianCaiView.h"
 #include "view/home/HomeView.h"
 #include "view/other/AlertView.h"
-#include "view/other/OrderingHeader.h"
 
 #include "ServerDatabase.h"
 
@@ -268,10 +269,11 @@ TEST_F(CanWeiTuViewTest, TheMapShowsTheOutletsTablesAndTheSearchNarrowsThem)
     ASSERT_TRUE(reserved && occupied && tile(map, "A01"));
     EXPECT_EQ(ItemRendererForTable::stateOf(reserved->data()), orvalen::entity::PosTableMap::TableState::Reserved);
     EXPECT_EQ(occupied->codeDisplay()->text(), "A03/1 (4)");
-    EXPECT_EQ(map->header()->outlet->text(), "中餐厅");
-    EXPECT_EQ(map->header()->user->text(), "WAITER");
-    EXPECT_EQ(map->header()->date->text(), orvalen::view::other::OrderingHeader::dateText());
-    EXPECT_FALSE(map->header()->date->text().isEmpty());
+    EXPECT_EQ(map->header().outlet->text(), "中餐厅");
+    EXPECT_EQ(map->header().user->text(), "WAITER");
+    EXPECT_EQ(map->header().date->text(), UserManager::bizDate()->toString("yyyy/MM/dd"));
+    // The search box keeps clear of the session labels.
+    EXPECT_LE(map->searchInput()->x() + map->searchInput()->width(), map->header().outlet->x());
     const QImage shot = screenshot();
     // Free, reserved and occupied tiles: the free and occupied pictures differ in the middle.
     const QPoint freeMid = stagePoint(*tile(map, "A01"), 95, 50);
@@ -513,6 +515,28 @@ TEST_F(CanWeiTuViewTest, AReadBackThatAnswersNothingKeepsTheCartAndTheRetryAddsN
     server->server().database().exec("UPDATE pos_master SET sta = 'I' WHERE accnt = ?", {before.accnt});
     ASSERT_EQ(sendTo(map, "A03"), End::Done);
     EXPECT_EQ(billOn("A03").held, plus(before.held, cart));
+}
+
+TEST_F(CanWeiTuViewTest, TheCartOpensTheMapInItsModeAndTheBackButtonReturnsToIt)
+{
+    order("11", {{0, 1}});
+    auto cart = navigator->pushView<orvalen::view::diancai::WodeDianCaiView>();
+    cart->initPage();
+    advanceFrames(3);
+    ASSERT_TRUE(cart->openTableMap);
+    cart->openTableMap(CanWeiTuView::HOLD, QStringLiteral("2"));
+    auto map = std::dynamic_pointer_cast<CanWeiTuView>(navigator->currentView());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->flag(), "1");
+    EXPECT_EQ(map->currentShift(), "2");
+    EXPECT_EQ(map->currentPcode(), "10");
+    ASSERT_TRUE(serve([&] { return !map->rows().isEmpty(); }));
+    cart->comebackButtion(QStringLiteral("someone else"));
+    tap(*map->backButton());
+    advanceFrames(30);
+    EXPECT_EQ(navigator->currentView(), cart);
+    EXPECT_EQ(cart->header()->user->text(), "WAITER");
+    EXPECT_EQ(LocalPlu::list()->length(), 1);
 }
 
 // ---- a fault at each remote call ------------------------------------------------------------
