@@ -1,15 +1,23 @@
 // The menu screen on a large cached menu: 5,000 dishes in 50 categories of one outlet, each
 // dish with its own thumbnail picture in the local picture folder, 3 x 3 tiles a page on a
 // 1024 x 768 stage. Frames are stepped by hand on a fake clock (60 a second) and each is
-// timed as its step plus the render of the whole stage into an image.
+// timed as its step plus the render of the whole stage into an image. Every tap and drag goes
+// through the stage's pointer input, as a finger's would.
 //
 //   BM_CategorySwitch   a tap on a category row to the first frame of its dishes rendered
-//                       (the local query, the grid's layout and the render)
-//   BM_FlingEveryPage   "所有" flung page by page through all its pages: p99 and worst frame,
-//                       frames over 16.7 ms, and the process's peak resident memory after a
-//                       quarter, half and all of the pages (it must stop growing)
+//                       (the local query, the grid's layout, the pictures of the first page
+//                       decoded and the render), each of the 50 categories in turn
+//   BM_FlingEveryPage   "所有" flung page by page through all its pages, then back to the
+//                       first: fastest, median, p99 and worst frame, frames over 16.7 ms,
+//                       the frame split into its step and its render, the processor time of
+//                       each frame (all threads) beside its wall time, and the process's peak
+//                       resident memory after a quarter, half and all of the pages and after
+//                       the way back (it must stop growing)
 //   BM_PlusToBadge      a tap on a tile's "+" to the badge showing the new count, the cart
-//                       table written on the way (/0 as configured, /1 with a write-ahead log)
+//                       table written on the way
+//
+// The machine is shared: the figures that matter are the fastest and the median of each
+// case's samples; the worst ones are kept to show what a busy machine does to a frame.
 #include "support/TempStorage.h"
 
 #include "view/diancai/CartAmounts.h"
@@ -30,10 +38,12 @@
 #include "localdb/LocalSQLConnection.h"
 #include "localdb/LocalUser.h"
 #include "localdb/SessionScope.h"
+#include "renderer/DishPictureCache.h"
 #include "renderer/ItemRendererForCategory.h"
 #include "renderer/ItemRendererForFood.h"
 #include "theme/AssetsBitmapData.h"
 #include "ui/DoroZO.h"
+#include "ui/component/Image.h"
 #include "ui/component/List.h"
 #include "ui/core/Application.h"
 #include "ui/util/Platform.h"
@@ -50,6 +60,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 
 using namespace orvalen;
 using platform::core::Value;
@@ -59,15 +70,43 @@ namespace {
 
 constexpr int kDishes = 5000, kCategories = 50;
 
-double peakResidentMb()
+// "VmHWM" (the peak) or "VmRSS" (now) of this process, in MiB.
+double residentMb(const char* key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
+}
+double peakResidentMb() { return residentMb("VmHWM"); }
+
+// The processor time of all this process's threads (the painter hands large fills to a pool):
+// a frame whose wall time is well above it waited for a processor the machine's other work
+// held.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Fastest, median, p99 and worst of a case's samples, as counters named `<name>_<figure>_ms`.
+void report(benchmark::State& state, const std::string& name, std::vector<double> samples)
+{
+    if (samples.empty())
+        return;
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double q) { return samples[std::min(samples.size() - 1, size_t(q * double(samples.size())))]; };
+    state.counters[name + "_fastest_ms"] = samples.front();
+    state.counters[name + "_median_ms"] = at(0.5);
+    state.counters[name + "_p99_ms"] = at(0.99);
+    state.counters[name + "_worst_ms"] = samples.back();
 }
 
 template <class T>
@@ -129,7 +168,7 @@ struct MenuScreen {
     std::shared_ptr<pexo::core::Application> root = std::make_shared<pexo::core::Application>();
     std::shared_ptr<view::diancai::DianCaiView> view;
     QImage image{1024, 768, QImage::Format_ARGB32_Premultiplied};
-    std::vector<double> frames;
+    std::vector<double> frames, steps, paints, cpus;
 
     MenuScreen()
     {
@@ -160,22 +199,30 @@ struct MenuScreen {
     double frame()
     {
         clock.advance(17);
+        const double c0 = processCpuMs();
         const auto t0 = Clock::now();
         driver.stepFrames(1);
+        const auto t1 = Clock::now();
         image.fill(Qt::white);
         {
             QPainter p(&image);
             driver.paint(p);
         }
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        frames.push_back(ms);
-        return ms;
+        const auto t2 = Clock::now();
+        cpus.push_back(processCpuMs() - c0);
+        steps.push_back(ms(t1 - t0));
+        paints.push_back(ms(t2 - t1));
+        frames.push_back(ms(t2 - t0));
+        return frames.back();
     }
     void settle(int n)
     {
         for (int i = 0; i < n; ++i)
             frame();
         frames.clear();
+        steps.clear();
+        paints.clear();
+        cpus.clear();
     }
     QPointF centre(const platform::display::DisplayObject& o) const { return o.getBounds(nullptr).center(); }
     void tapAt(QPointF p)
@@ -202,25 +249,44 @@ struct MenuScreen {
                     best = t;
         return best;
     }
-    void fling()
+    // A quick swipe of 60 px, leftwards (the next page) or rightwards, and the frames of the
+    // page animation that follows.
+    void fling(int direction = +1)
     {
         const QPointF from = centre(*view->dishList());
         driver.press(from.x(), from.y());
         for (int i = 1; i <= 4; ++i) {
             clock.advance(10);
-            driver.move(from.x() - 15 * i, from.y());
+            driver.move(from.x() - direction * 15 * i, from.y());
         }
-        driver.release(from.x() - 60, from.y());
+        driver.release(from.x() - direction * 60, from.y());
         for (int i = 0; i < 32; ++i)
             frame();
     }
-    double percentile(double q) const
+    // Scrolls the category column so that row `index` is in the middle of it. The list's
+    // position is the bottom edge of its window in the content: from its height to the
+    // content's.
+    void scrollCategoriesTo(int index)
     {
-        if (frames.empty())
-            return 0;
-        auto sorted = frames;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size())))];
+        const auto& list = view->categoryList();
+        const double low = list->minVerticalScrollPosition(), high = list->maxVerticalScrollPosition();
+        list->setVerticalScrollPosition(std::clamp(low / 2 + 40.0 * index, low, high));
+    }
+    // The shown tiles, and how many of them show their dish's own picture.
+    std::pair<int, int> tilesWithPicture()
+    {
+        int shown = 0, pictured = 0;
+        const auto& grid = view->dishList();
+        for (int i = 0; i < grid->numChildren(); ++i) {
+            auto t = std::dynamic_pointer_cast<renderer::ItemRendererForFood>(grid->getChildAt(i));
+            if (!t || !t->visible() || !t->dish())
+                continue;
+            ++shown;
+            auto picture = std::dynamic_pointer_cast<pexo::component::Image>(t->getChildByName(QStringLiteral("picture")));
+            if (picture && picture->bitmapdata() && picture->bitmapdata() != theme::AssetsBitmapData::foodNoneIcon)
+                ++pictured;
+        }
+        return {shown, pictured};
     }
 };
 
@@ -228,9 +294,16 @@ void BM_CategorySwitch(benchmark::State& state)
 {
     MenuScreen screen;
     std::vector<double> times;
-    int index = 2;
+    int step = 0, pictured = 0, tiles = 0;
     for (auto _ : state) {
+        // Rows 2.. are the categories (0 is the recommended dishes, 1 all of them); the rows
+        // past the column's height are scrolled into view first, off the clock.
+        const int index = 2 + step++ % kCategories;
+        state.PauseTiming();
+        screen.scrollCategoriesTo(index);
+        screen.settle(2);
         auto r = screen.row(index);
+        state.ResumeTiming();
         if (!r) {
             state.SkipWithError("no category row");
             break;
@@ -238,18 +311,22 @@ void BM_CategorySwitch(benchmark::State& state)
         const auto t0 = Clock::now();
         screen.tapAt(screen.centre(*r));
         screen.frame();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        times.push_back(ms(Clock::now() - t0));
         state.PauseTiming();
+        const auto [shown, withPicture] = screen.tilesWithPicture();
+        tiles += shown;
+        pictured += withPicture;
+        if (screen.view->categoryList()->selectedIndex() != index)
+            state.SkipWithError("the tap did not select the category");
         screen.settle(3);
-        index = index == 2 ? 3 : 2;
         state.ResumeTiming();
     }
-    std::sort(times.begin(), times.end());
-    state.counters["switch_mean_ms"] = times.empty() ? 0 : std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
-    state.counters["switch_max_ms"] = times.empty() ? 0 : times.back();
+    report(state, "switch", times);
     state.counters["dishes_shown"] = double(screen.view->menu().shown().size());
+    state.counters["tiles_shown"] = tiles;
+    state.counters["tiles_with_picture"] = pictured;
 }
-BENCHMARK(BM_CategorySwitch)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CategorySwitch)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void BM_FlingEveryPage(benchmark::State& state)
 {
@@ -258,36 +335,47 @@ void BM_FlingEveryPage(benchmark::State& state)
         screen.tapAt(screen.centre(*screen.row(1)));  // 所有
         screen.settle(5);
         auto layout = std::dynamic_pointer_cast<layout::ListPageVirtualLayoutForIndicator>(screen.view->dishList()->virtualLayout());
-        const int pages = layout ? layout->pageCount() : 0;
+        // MENU_BENCH_PAGES caps the pages, for a profile on a reduced run.
+        const int all = layout ? layout->pageCount() : 0;
+        const int cap = qEnvironmentVariableIntValue("MENU_BENCH_PAGES");
+        const int pages = cap > 0 ? std::min(cap, all) : all;
+        int pictured = 0, tiles = 0;
         for (int page = 1; page < pages; ++page) {
             screen.fling();
+            const auto [shown, withPicture] = screen.tilesWithPicture();
+            tiles += shown;
+            pictured += withPicture;
             if (page == pages / 4)
                 state.counters["rss_peak_mb_quarter"] = peakResidentMb();
             if (page == pages / 2)
                 state.counters["rss_peak_mb_half"] = peakResidentMb();
         }
         state.counters["rss_peak_mb_all"] = peakResidentMb();
-        state.counters["pages"] = pages;
         state.counters["page_reached"] = layout ? layout->page() : 0;
+        // And back: pages released on the way out are decoded again, within the same bound.
+        for (int page = pages - 1; page >= 1; --page)
+            screen.fling(-1);
+        state.counters["rss_peak_mb_back"] = peakResidentMb();
+        state.counters["rss_now_mb"] = residentMb("VmRSS");
+        state.counters["page_back"] = layout ? layout->page() : 0;
+        state.counters["thumbnails_held"] = double(renderer::DishPictureCache::thumbnails().size());
+        state.counters["pages"] = pages;
+        state.counters["tiles_shown"] = tiles;
+        state.counters["tiles_with_picture"] = pictured;
         state.counters["frames"] = double(screen.frames.size());
-        state.counters["p99_frame_ms"] = screen.percentile(0.99);
-        state.counters["worst_frame_ms"] = screen.frames.empty() ? 0 : *std::max_element(screen.frames.begin(), screen.frames.end());
+        report(state, "frame", screen.frames);
+        report(state, "step", screen.steps);
+        report(state, "render", screen.paints);
+        report(state, "frame_cpu", screen.cpus);
         state.counters["frames_over_16_7ms"] =
             double(std::count_if(screen.frames.begin(), screen.frames.end(), [](double v) { return v > 16.7; }));
     }
 }
 BENCHMARK(BM_FlingEveryPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// state.range(0) = 1: the cache database in write-ahead-log mode with normal syncing, to show
-// what the default rollback journal with full syncing costs each cart write.
 void BM_PlusToBadge(benchmark::State& state)
 {
     MenuScreen screen;
-    if (state.range(0) == 1) {
-        auto db = localdb::EntityManager::getInstance().sqlConnection();
-        db.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        db.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    }
     screen.tapAt(screen.centre(*screen.row(2)));
     screen.settle(5);
     std::vector<double> times;
@@ -302,7 +390,7 @@ void BM_PlusToBadge(benchmark::State& state)
         const auto t0 = Clock::now();
         screen.tapAt(screen.centre(*tile->stepper()->incrementIconButton()));
         screen.frame();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        times.push_back(ms(Clock::now() - t0));
         if (!(badge->num() > before))
             state.SkipWithError("the badge did not count the dish");
         state.PauseTiming();
@@ -316,11 +404,9 @@ void BM_PlusToBadge(benchmark::State& state)
         screen.settle(2);
         state.ResumeTiming();
     }
-    std::sort(times.begin(), times.end());
-    state.counters["tap_to_badge_mean_ms"] = times.empty() ? 0 : std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
-    state.counters["tap_to_badge_max_ms"] = times.empty() ? 0 : times.back();
+    report(state, "tap_to_badge", times);
 }
-BENCHMARK(BM_PlusToBadge)->Unit(benchmark::kMillisecond)->Iterations(50)->Arg(0)->Arg(1);
+BENCHMARK(BM_PlusToBadge)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 

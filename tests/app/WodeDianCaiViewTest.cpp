@@ -9,6 +9,8 @@
 
 #include "renderer/ItemRendererForWodeDianCai.h"
 #include "renderer/ItemRendererForWodeDianCaiHeader.h"
+#include "view/canweitu/CanWeiTuView.h"
+#include "view/diancai/CartChange.h"
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/DianCaiView.h"
 #include "view/diancai/FoodPreviewView.h"
@@ -18,6 +20,7 @@
 #include "view/other/DetailOpraEventSeven.h"
 #include "view/other/NoteView.h"
 #include "view/other/NumberView.h"
+#include "view/diancai/SessionHeaderLabels.h"
 #include "view/other/RemarkView.h"
 #include "view/other/TempUpdateView.h"
 #include "view/other/VerifyShiftView.h"
@@ -41,6 +44,7 @@
 #include "ui/component/Button.h"
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
+#include "ui/component/TextArea.h"
 #include "ui/component/TextInput.h"
 #include "ui/component/ViewNavigator.h"
 #include "ui/manager/PopUpManager.h"
@@ -107,6 +111,7 @@ protected:
         nav.reset();
         orvalen::view::other::NoteView::resetForTests();
         FoodPreviewView::resetForTests();
+        orvalen::view::canweitu::CanWeiTuView::resetForTests();
         orvalen::view::other::RemarkView::resetForTests();
         ShoppingCart::resetForTests();
         orvalen::app::AppDataManager::resetForTests();
@@ -254,10 +259,10 @@ TEST_F(WodeDianCaiViewTest, ShowsTheCartWithAddOnAndGiftLinesToTheCent)
     // 256 + 2.50 + 6 + (18.50 - 18.50) + 66.60
     EXPECT_EQ(view->totalDisplay()->text(), QStringLiteral("￥331.10"));
     EXPECT_EQ(view->countDisplay()->text(), QStringLiteral("数量:6.00"));
-    EXPECT_EQ(view->hotelLabel()->text(), QStringLiteral("金悦大酒店"));
-    EXPECT_EQ(view->outletLabel()->text(), QStringLiteral("中餐厅"));
-    EXPECT_EQ(view->userLabel()->text(), QStringLiteral("WAITER"));
-    EXPECT_EQ(view->dateLabel()->text(), QStringLiteral("2026/12/31"));
+    EXPECT_EQ(view->header()->hotel->text(), QStringLiteral("金悦大酒店"));
+    EXPECT_EQ(view->header()->outlet->text(), QStringLiteral("中餐厅"));
+    EXPECT_EQ(view->header()->user->text(), QStringLiteral("WAITER"));
+    EXPECT_EQ(view->header()->date->text(), QStringLiteral("2026/12/31"));
     EXPECT_TRUE(screentest::isShowing(*view->numberButton()));
     EXPECT_FALSE(screentest::isShowing(*view->temporaryButton()));
 
@@ -350,6 +355,53 @@ TEST_F(WodeDianCaiViewTest, RowQuantitiesStepTypeAndComeBackWhenLeftEmpty)
     }
     EXPECT_EQ(LocalPlu::list()->at(0)->descript(), QStringLiteral("赠送果盘"));
     EXPECT_EQ(shown(*view).at(0).section('|', 0, 0), "1");
+}
+
+TEST_F(WodeDianCaiViewTest, TemporaryDishesOfOneNameAreRefusedAQuantityInTheRow)
+{
+    auto temp = dish("1703", "时价海鲜", "66.6", "0010000000");
+    ASSERT_TRUE(CartEditor::setDishQuantity(*temp, d("1"), d("0")));
+    ASSERT_TRUE(CartEditor::setDishQuantity(*temp, d("2"), d("1")));  // a second line of its own
+    auto view = show();
+    ASSERT_EQ(rows(*view).size(), 2u);
+    tap(*rows(*view).at(1)->stepper()->incrementIconButton());
+    advanceFrames(3);
+    EXPECT_EQ(alertTexts(), QStringList{ItemRendererForWodeDianCai::SAME_NAME});
+    EXPECT_EQ(cart(), QStringList({"时价海鲜x1", "时价海鲜x1"}));
+    EXPECT_EQ(rows(*view).at(1)->stepper()->entry()->text(), "1.00") << "the stored quantity is back in the stepper";
+    PopUpManager::removeAllPopUp();
+    advanceFrames(1);
+    // Either goes alone at 0.
+    tap(*rows(*view).at(1)->stepper()->decrementIconButton());
+    advanceFrames(3);
+    EXPECT_EQ(cart(), QStringList({"时价海鲜x1"}));
+}
+
+TEST_F(WodeDianCaiViewTest, AChangeTheCartTableRefusesIsSaidAndUndone)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    auto view = show();
+    const QStringList before = cart();
+    auto db = orvalen::localdb::EntityManager::getInstance().sqlConnection();
+    db.execute(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON PosOrder BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    tap(*rows(*view).at(0)->stepper()->incrementIconButton());
+    advanceFrames(3);
+    EXPECT_EQ(alertTexts(), QStringList{CartChange::NOT_SAVED});
+    EXPECT_EQ(cart(), before);
+    EXPECT_EQ(rows(*view).at(0)->stepper()->entry()->text(), "2.00");
+    EXPECT_EQ(view->totalDisplay()->text(), QStringLiteral("￥331.10"));
+    db.execute(QStringLiteral("DROP TRIGGER refuse_update"));
+}
+
+TEST_F(WodeDianCaiViewTest, TheRemarkButtonOpensTheStoredRemark)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    ASSERT_TRUE(CartEditor::setOrderRemark("", "", "加急"));
+    auto view = show();
+    tapNamed(view.get(), "remarkButton");
+    auto remark = orvalen::view::other::RemarkView::getInstance();
+    ASSERT_TRUE(remark->parent());
+    EXPECT_EQ(remark->noteInput()->text(), QStringLiteral("加急"));
 }
 
 TEST_F(WodeDianCaiViewTest, CookingMethodsChosenForARowStandBelowItInReverseOrder)
@@ -485,12 +537,12 @@ TEST_F(WodeDianCaiViewTest, HoldAndSendAskForTheShiftOnceAndLeaveTheCartAsItIs)
     // The whole-order remark stays out of the cart's own lines: the hold carries it on copies.
     EXPECT_EQ(LocalPlu::list()->at(0)->cook(), QStringLiteral("加饼,加酱,少盐"));
     EXPECT_EQ(LocalPlu::list()->at(0)->condCode(), QStringLiteral("M1,M2,"));
-    const auto held = CartEditor::linesForHold();
+    const auto held = orvalen::view::canweitu::CanWeiTuView::linesToSend(true);
     ASSERT_EQ(held.size(), 5u);
     EXPECT_EQ(held[0]->cook(), QStringLiteral("加饼,加酱,少盐少辣,快"));
     EXPECT_EQ(held[0]->condCode(), QStringLiteral("M1,M2,01,"));
-    EXPECT_EQ(held[1]->cook(), QStringLiteral("少辣,快"));
-    EXPECT_EQ(CartEditor::linesForHold()[0]->cook(), held[0]->cook()) << "a second hold appends it once again, not twice";
+    EXPECT_EQ(orvalen::view::canweitu::CanWeiTuView::linesToSend(true)[0]->cook(), held[0]->cook())
+        << "a second hold carries the remark once, not twice";
 
     // Cancelled: nothing further.
     opened.clear();
@@ -499,6 +551,27 @@ TEST_F(WodeDianCaiViewTest, HoldAndSendAskForTheShiftOnceAndLeaveTheCartAsItIs)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(popUp<orvalen::view::other::VerifyShiftView>());
     EXPECT_EQ(cart().size(), 5);
+}
+
+TEST_F(WodeDianCaiViewTest, TheCheckedOrderGoesToTheTableMapInItsModeWithTheChosenShift)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    orvalen::localdb::LocalUser::pccode = QStringLiteral("10");
+    auto view = show();
+    tapNamed(view.get(), "holdButton");
+    auto check = popUp<orvalen::view::other::VerifyShiftView>();
+    ASSERT_TRUE(check);
+    check->passwordInput()->setText(QStringLiteral("pw"));
+    check->shiftList()->setSelectedIndex(1);
+    tapNamed(check.get(), "okButton");
+    advance(400);
+    advanceFrames(3);
+    auto map = std::dynamic_pointer_cast<orvalen::view::canweitu::CanWeiTuView>(nav->currentView());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->flag(), WodeDianCaiView::HOLD);
+    EXPECT_EQ(map->currentShift(), "2");
+    EXPECT_EQ(map->currentPcode(), "10");
+    EXPECT_EQ(cart().size(), 5) << "the cart waits for the table";
 }
 
 TEST_F(WodeDianCaiViewTest, BackLeadsToTheMenuWithItsBadgeAndUserLabelUpToDate)

@@ -267,22 +267,6 @@ bool CartEditor::applyCookingMethods(LinePtr line, const QString& codes, const Q
     return change.commit();
 }
 
-CartEditor::Lines CartEditor::linesForHold()
-{
-    const QString text = LocalPlu::descs + LocalPlu::remark;
-    const QString& codes = LocalPlu::codes;
-    Lines out;
-    for (const auto& line : LocalPlu::list()->items()) {
-        if (!line)
-            continue;
-        auto copy = line->copy();
-        copy->setCook(line->cook().value_or(QString()) + text);
-        copy->setCondCode(line->condCode().value_or(QString()) + codes);
-        out.push_back(copy);
-    }
-    return out;
-}
-
 bool CartEditor::setOrderRemark(const QString& codes, const QString& descs, const QString& remark)
 {
     const QString oldCodes = LocalPlu::codes, oldDescs = LocalPlu::descs, oldRemark = LocalPlu::remark;

@@ -82,12 +82,6 @@ public:
     static bool applyCookingMethods(LinePtr line, const QString& codes, const QString& cook, const QString& remark,
                                     const std::vector<std::shared_ptr<entity::PosConddtl>>& priced);
 
-    // What a hold caches on the bill: copies of the cart's lines, each with the whole-order
-    // remark's texts (descriptions, then the free text) appended to its cooking text and its
-    // codes to its method codes. The cart keeps its own lines as they are, so holding again,
-    // or sending after a hold, never carries the remark twice.
-    static Lines linesForHold();
-
     // The whole-order remark: into LocalPlu and into `info` of every line.
     static bool setOrderRemark(const QString& codes, const QString& descs, const QString& remark);
     // Every line out, the remark emptied.

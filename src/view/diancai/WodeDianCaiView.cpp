@@ -6,6 +6,7 @@
 #include "DianCaiView.h"
 #include "FoodPreviewView.h"
 #include "QuantityInput.h"
+#include "SessionHeaderLabels.h"
 #include "ShoppingCart.h"
 
 #include "app/AppDataManager.h"
@@ -25,7 +26,6 @@
 #include "view/other/VerifyShiftView.h"
 
 #include "component/ButtonWithSelectedState.h"
-#include "component/LabelWithIcon.h"
 #include "event/EventForApp.h"
 #include "localdb/LocalPlu.h"
 #include "localdb/LocalUser.h"
@@ -49,7 +49,6 @@
 namespace orvalen::view::diancai {
 
 using component::ButtonWithSelectedState;
-using component::LabelWithIcon;
 using entity::PosOrder;
 using localdb::LocalPlu;
 using pexo::manager::PopUpManager;
@@ -91,6 +90,8 @@ WodeDianCaiView::WodeDianCaiView()
     setDoButtonVisible(false);
     // Read once: the names follow the language the screen was made in.
     _english = app::AppDataManager::getInstance().useEnglishLanguage;
+    // The map copies the lines it sends; the hold's copies carry the whole-order remark, the
+    // cart's own lines never do.
     openTableMap = [this](const QString& flag, const QString& shift) { canweitu::CanWeiTuView::openFrom(*this, flag, shift); };
 }
 
@@ -124,19 +125,8 @@ std::shared_ptr<WodeDianCaiView> WodeDianCaiView::open()
 void WodeDianCaiView::createHeader()
 {
     CusView::createHeader();
-    auto label = [this](const QString& name, const std::shared_ptr<platform::display::BitmapData>& icon) {
-        auto l = std::make_shared<LabelWithIcon>();
-        l->setName(name);
-        l->setIcon(icon);
-        l->setColor(0xCCCCCC);
-        l->setFontSize(14);
-        addRawChild(l);
-        return l;
-    };
-    _hotel = label(QStringLiteral("hotelLabel"), theme::AssetsBitmapData::hotelIcon);
-    _outlet = label(QStringLiteral("outletLabel"), theme::AssetsBitmapData::noIcon);
-    _user = label(QStringLiteral("userLabel"), theme::AssetsBitmapData::jobIcon);
-    _date = label(QStringLiteral("dateLabel"), theme::AssetsBitmapData::timeIcon);
+    _header = std::make_unique<SessionHeaderLabels>();
+    _header->create(*this);
 }
 
 void WodeDianCaiView::createChildren()
@@ -222,15 +212,7 @@ void WodeDianCaiView::updateDisplayList()
 {
     CusView::updateDisplayList();
     const double w = width(), h = height();
-    // Header labels from the right edge leftwards.
-    double right = w - 16;
-    for (const auto& l : {_date, _user, _outlet, _hotel}) {
-        l->validateNow();
-        right -= l->width();
-        l->setX(right);
-        l->setY((TITLE_HEIGHT - l->height()) / 2);
-        right -= 14;
-    }
+    _header->layOut(w - 12, TITLE_HEIGHT);
 
     // The content lies below the title bar, in its own space.
     const double ch = h - TITLE_HEIGHT;
@@ -302,13 +284,7 @@ void WodeDianCaiView::initPage(bool saveListPosition)
 {
     if (!initialized())
         initialize();
-    using service::UserManager;
-    _hotel->setText(UserManager::getHotelDescriptShort().value_or(QString()));
-    const QString outlet = localdb::LocalUser::pccodeDesc;
-    _outlet->setText(outlet.isEmpty() ? QStringLiteral("空") : outlet);
-    _user->setText(UserManager::getUserCode().value_or(QString()));
-    const auto day = UserManager::bizDate();
-    _date->setText(day ? day->toString(QStringLiteral("yyyy/MM/dd")) : QString());
+    _header->refresh(localdb::LocalUser::pccodeDesc);
 
     const double position = _list->verticalScrollPosition();
     // The rows must see the line numbers the add-on lines point at.
@@ -337,10 +313,15 @@ void WodeDianCaiView::showTotals()
     invalidateDisplayList();
 }
 
+std::shared_ptr<component::LabelWithIcon> WodeDianCaiView::userLabel() const
+{
+    return _header ? _header->user : nullptr;
+}
+
 void WodeDianCaiView::comebackButtion(const QString& text)
 {
-    if (_user)
-        _user->setText(text);
+    if (_header)
+        _header->user->setText(text);
 }
 
 std::shared_ptr<PosOrder> WodeDianCaiView::selectedLine() const
@@ -503,7 +484,7 @@ void WodeDianCaiView::backButton_clickHandler(Event&)
     if (!menu)
         return;
     menu->refrshPage();
-    menu->comebackButtion(_user ? _user->text() : QString());
+    menu->comebackButtion(_header ? _header->user->text() : QString());
     FoodPreviewView::getInstance()->reSetNumber();
 }
 

@@ -27,6 +27,8 @@ namespace orvalen::view::other { class DetailOpraEventFiveOr; class DetailOpraEv
 
 namespace orvalen::view::diancai {
 
+class SessionHeaderLabels;
+
 class WodeDianCaiView : public component::CusView {
 public:
     static inline const QString SECOND_INSTANCE = QStringLiteral("WodeDianCaiView 必须是单例");
@@ -66,18 +68,18 @@ public:
     // The selected row's "烧法": the cooking-method dialog for `line`.
     void openCookingMethods(const std::shared_ptr<entity::PosOrder>& line);
 
-    // Where the screen hands over what it does not show itself; unset ones do nothing.
-    // The table map, with its mode (HOLD or SEND) and the shift chosen in the check.
+    // Where the checked order goes: the table map, with its mode (HOLD or SEND) and the shift
+    // chosen in the check (by default pushed on the navigator the screen lives in).
     std::function<void(const QString& flag, const QString& shift)> openTableMap;
 
     const std::shared_ptr<pexo::component::List>& cartList() const { return _list; }
     const std::shared_ptr<renderer::ItemRendererForWodeDianCaiHeader>& columnHeader() const { return _columns; }
     const std::shared_ptr<pexo::component::Label>& totalDisplay() const { return _total; }
     const std::shared_ptr<pexo::component::Label>& countDisplay() const { return _count; }
-    const std::shared_ptr<component::LabelWithIcon>& userLabel() const { return _user; }
-    const std::shared_ptr<component::LabelWithIcon>& outletLabel() const { return _outlet; }
-    const std::shared_ptr<component::LabelWithIcon>& hotelLabel() const { return _hotel; }
-    const std::shared_ptr<component::LabelWithIcon>& dateLabel() const { return _date; }
+    // The title bar's hotel, outlet, user and date labels; none before the header is made.
+    const SessionHeaderLabels* header() const { return _header.get(); }
+    // The user label of the title bar (what the table map and the menu give back and take).
+    std::shared_ptr<component::LabelWithIcon> userLabel() const;
     const std::shared_ptr<component::ButtonWithSelectedState>& numberButton() const { return _number; }
     const std::shared_ptr<component::ButtonWithSelectedState>& temporaryButton() const { return _temporary; }
     // Whether a shift and password check is open now.
@@ -105,10 +107,7 @@ private:
     bool _verifying = false;
     std::weak_ptr<entity::PosOrder> _methodLine;   // the line the cooking-method dialog is open for
     std::weak_ptr<const void> _noteListenedOn;     // the method dialog instance our handler is on
-    std::shared_ptr<component::LabelWithIcon> _hotel;
-    std::shared_ptr<component::LabelWithIcon> _outlet;
-    std::shared_ptr<component::LabelWithIcon> _user;
-    std::shared_ptr<component::LabelWithIcon> _date;
+    std::unique_ptr<SessionHeaderLabels> _header;
     std::shared_ptr<platform::display::Sprite> _listGround;
     std::shared_ptr<renderer::ItemRendererForWodeDianCaiHeader> _columns;
     std::shared_ptr<pexo::component::List> _list;
