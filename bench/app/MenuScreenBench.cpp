@@ -38,7 +38,7 @@
 #include "localdb/LocalSQLConnection.h"
 #include "localdb/LocalUser.h"
 #include "localdb/SessionScope.h"
-#include "renderer/DishThumbnailCache.h"
+#include "renderer/DishPictureCache.h"
 #include "renderer/ItemRendererForCategory.h"
 #include "renderer/ItemRendererForFood.h"
 #include "theme/AssetsBitmapData.h"
@@ -358,7 +358,7 @@ void BM_FlingEveryPage(benchmark::State& state)
         state.counters["rss_peak_mb_back"] = peakResidentMb();
         state.counters["rss_now_mb"] = residentMb("VmRSS");
         state.counters["page_back"] = layout ? layout->page() : 0;
-        state.counters["thumbnails_held"] = double(renderer::DishThumbnailCache::size());
+        state.counters["thumbnails_held"] = double(renderer::DishPictureCache::thumbnails().size());
         state.counters["pages"] = pages;
         state.counters["tiles_shown"] = tiles;
         state.counters["tiles_with_picture"] = pictured;

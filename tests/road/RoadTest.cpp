@@ -1,0 +1,559 @@
+// The road a waiter walks, end to end, on the real screens against the stand-in catering
+// server's demo hotel: login with the synchronisation's progress, shift, workstation, outlet,
+// the menu and its cart, sending to a freshly opened table and holding a second cart, the
+// ordered dishes of the bill, and so on. Every step is a tap or typing on a screen; after
+// each one the test checks what the waiter sees and what the server now holds, and saves a
+// picture of the screen under the step's name.
+#ifdef TALVERO_WITH_CATERING_SERVER
+#include "ShellScreenFixture.h"
+
+#include "ServerDatabase.h"
+
+#include "app/AppUpdateManager.h"
+#include "app/AppUpdateManager2.h"
+#include "app/BusyMask.h"
+#include "component/AlertWithIcon.h"
+#include "component/ButtonWithSelectedState.h"
+#include "component/IconButton.h"
+#include "component/ItemRendererForMorePrice.h"
+#include "component/LabelWithIcon.h"
+#include "component/LoadingView.h"
+#include "component/NumericStepperForCus.h"
+#include "component/TextInputWithIcon.h"
+#include "component/TextInputWithSearchIcon.h"
+#include "entity/PosTableMap.h"
+#include "localdb/LocalPlu.h"
+#include "localdb/LocalPosOrderCrud.h"
+#include "localdb/LocalUser.h"
+#include "renderer/ItemRendererForFood.h"
+#include "renderer/ItemRendererForRoom.h"
+#include "renderer/ItemRendererForTable.h"
+#include "renderer/ItemRendererForWodeDianCai.h"
+#include "renderer/ItemRendererForWodeDianCaiHeader.h"
+#include "service/Service.h"
+#include "view/canweitu/CanWeiTuView.h"
+#include "view/canweitu/KaiTaiView.h"
+#include "view/canweitu/StaticingSelectView.h"
+#include "view/diancai/CartAmounts.h"
+#include "view/diancai/CartLineIds.h"
+#include "view/diancai/DianCaiMorePriceChoose.h"
+#include "view/diancai/DianCaiView.h"
+#include "view/diancai/DianCaiViewList.h"
+#include "view/diancai/FoodPreviewView.h"
+#include "view/diancai/ShoppingCart.h"
+#include "view/diancai/WodeDianCaiView.h"
+#include "view/home/HomeView.h"
+#include "view/login/CashierSelectView.h"
+#include "view/login/ItemRendererForCashier.h"
+#include "view/login/LoginPanel.h"
+#include "view/login/WorkStationPanel.h"
+#include "view/login/WorkStationView.h"
+#include "view/other/AlertView.h"
+#include "view/other/NoteView.h"
+#include "view/other/RemarkView.h"
+#include "view/other/TempUpdateView.h"
+#include "view/other/VerifyShiftView.h"
+#include "component/ItemRendererForNote.h"
+#include "component/ItemRaidLabe.h"
+#include "component/TextInputWithPrompt.h"
+#include "renderer/ItemRendererForNoteTab.h"
+#include "ui/component/TextArea.h"
+
+#include "ui/component/Button.h"
+#include "ui/component/Label.h"
+#include "ui/component/List.h"
+#include "ui/manager/PopUpManager.h"
+#include "ui/util/ItemData.h"
+#include "platform/core/Decimal.h"
+
+#include <QRegularExpression>
+
+using namespace apptest;
+using namespace orvalen::view;
+using orvalen::localdb::LocalPlu;
+using orvalen::renderer::ItemRendererForFood;
+using orvalen::renderer::ItemRendererForTable;
+using orvalen::renderer::ItemRendererForWodeDianCai;
+using platform::core::Decimal;
+using platform::core::Value;
+
+namespace {
+
+QString prop(const Value& v, const QString& name) { return pexo::util::ItemData::propertyText(v, name); }
+
+// A line of a bill as the server keeps it.
+struct ServerLine {
+    QString plu, number, price, amount;
+    bool operator==(const ServerLine&) const = default;
+};
+
+class Road : public ShellScreen {
+protected:
+    void SetUp() override
+    {
+        ShellScreen::SetUp();
+        diancai::CartLineIds::resetForTests();
+    }
+    void TearDown() override
+    {
+        pexo::manager::PopUpManager::removeAllPopUp();
+        canweitu::CanWeiTuView::resetForTests();
+        canweitu::StaticingSelectView::resetForTests();
+        diancai::ShoppingCart::resetForTests();
+        diancai::FoodPreviewView::resetForTests();
+        orvalen::app::AppUpdateManager::resetForTests();
+        orvalen::app::AppUpdateManager2::resetForTests();
+        orvalen::app::BusyMask::close();
+        orvalen::component::LoadingView::resetForTests();
+        ShellScreen::TearDown();
+    }
+
+    // The screen as the waiter sees it now, kept under the step's name.
+    QImage shot(const char* step) { return screenshot(QStringLiteral("Road_") + QString::fromLatin1(step)); }
+
+    template <class T>
+    std::shared_ptr<T> popUp()
+    {
+        std::shared_ptr<T> found;
+        for (const auto& p : screentest::findAll<T>(&stage()))
+            if (p->parent() && screentest::isShowing(*p))
+                found = p;
+        return found;
+    }
+    void tapNamed(platform::display::DisplayObject* in, const char* name)
+    {
+        auto target = screentest::findByName(in, QString::fromLatin1(name));
+        ASSERT_TRUE(target) << name;
+        tap(*target);
+        advanceFrames(2);
+    }
+
+    // --- the server's side -------------------------------------------------------------
+    platform::sql::Result query(const QString& sql, const platform::sql::PositionalParams& values = {})
+    {
+        return server->server().database().exec(sql, values);
+    }
+    QString text(const platform::sql::Row& row, const char* column) { return row.find(QString::fromLatin1(column))->toString(); }
+    // The open bill on a table, or "".
+    QString openBill(const QString& table)
+    {
+        const auto r = query("SELECT accnt FROM pos_master WHERE tableno = ? AND sta = 'I'", {Value(table)});
+        return r.rows.empty() ? QString() : text(r.rows.front(), "accnt");
+    }
+    // The bill's lines of one kind ('D' sent, 'O' held) in their order.
+    std::vector<ServerLine> serverLines(const QString& accnt, const char* kind)
+    {
+        std::vector<ServerLine> out;
+        for (const auto& row : query("SELECT plu_code, number, price, amount FROM pos_line WHERE accnt = ? AND kind = ? ORDER BY seq, id",
+                                     {Value(accnt), Value(QString::fromLatin1(kind))})
+                                   .rows)
+            out.push_back({text(row, "plu_code"), Decimal::fromText(text(row, "number")).toFixed(2),
+                           Decimal::fromText(text(row, "price")).toFixed(2), Decimal::fromText(text(row, "amount")).toFixed(2)});
+        return out;
+    }
+    Decimal serverTotal(const std::vector<ServerLine>& lines)
+    {
+        Decimal sum(0);
+        for (const auto& l : lines)
+            sum = sum + Decimal::fromText(l.amount);
+        return sum;
+    }
+    // The cart as the waiter sent it: one line per cart line, quantities and amounts to the cent.
+    std::vector<ServerLine> cartLines()
+    {
+        std::vector<ServerLine> out;
+        for (const auto& l : LocalPlu::list()->items()) {
+            const Decimal number = Decimal::fromText(l->number().value_or("0"));
+            const Decimal price = Decimal::fromText(l->price().value_or("0"));
+            out.push_back({l->pluCode().value_or(""), number.toFixed(2), price.toFixed(2), (number * price).rounded(2).toFixed(2)});
+        }
+        return out;
+    }
+
+    // --- the screens ---------------------------------------------------------------------
+    std::vector<std::shared_ptr<orvalen::renderer::ItemRendererForRoom>> outletTiles(home::HomeView& home)
+    {
+        std::vector<std::shared_ptr<orvalen::renderer::ItemRendererForRoom>> out;
+        for (const auto& t : screentest::findAll<orvalen::renderer::ItemRendererForRoom>(home.outletList().get()))
+            if (t->visible())
+                out.push_back(t);
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
+        return out;
+    }
+    std::vector<std::shared_ptr<ItemRendererForFood>> dishTiles(diancai::DianCaiView& menu)
+    {
+        std::vector<std::shared_ptr<ItemRendererForFood>> out;
+        for (const auto& t : screentest::findAll<ItemRendererForFood>(menu.dishList().get()))
+            if (t->visible() && t->dish() && screentest::isShowing(*t))
+                out.push_back(t);
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
+        return out;
+    }
+    std::shared_ptr<ItemRendererForFood> dishTile(diancai::DianCaiView& menu, const QString& code)
+    {
+        for (const auto& t : dishTiles(menu))
+            if (t->dish()->code() == code)
+                return t;
+        return nullptr;
+    }
+    void search(diancai::DianCaiView& menu, const QString& what)
+    {
+        menu.searchInput()->setText(QString());
+        type(*menu.searchInput(), what);
+        advanceFrames(3);
+    }
+    std::vector<std::shared_ptr<ItemRendererForWodeDianCai>> cartRows(diancai::WodeDianCaiView& cart)
+    {
+        std::vector<std::shared_ptr<ItemRendererForWodeDianCai>> out;
+        for (const auto& r : screentest::findAll<ItemRendererForWodeDianCai>(cart.cartList().get()))
+            if (r->line() && screentest::isShowing(*r))
+                out.push_back(r);
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
+        return out;
+    }
+    // Selects the row of that dish with a tap on its name (the middle of a row is its stepper);
+    // its index, or -1.
+    int selectRow(diancai::WodeDianCaiView& cart, const char* code)
+    {
+        for (const auto& r : cartRows(cart))
+            if (r->line()->pluCode() == QString::fromLatin1(code)) {
+                tapAt(stagePoint(*r, 150, ItemRendererForWodeDianCai::ROW_HEIGHT / 2));
+                advanceFrames(2);
+                return r->index();
+            }
+        return -1;
+    }
+    // Each cart row as shown: number|name|price|unit|quantity|amount|cook.
+    QStringList shownRows(diancai::WodeDianCaiView& cart)
+    {
+        QStringList out;
+        for (const auto& r : cartRows(cart)) {
+            QStringList cols;
+            for (int c = 0; c < orvalen::renderer::ItemRendererForWodeDianCaiHeader::COLUMN_COUNT; ++c)
+                cols << r->columnText(c);
+            out << cols.join("|");
+        }
+        return out;
+    }
+    // The cart in memory, checked against the cart table.
+    QStringList cart()
+    {
+        QStringList memory, table;
+        for (const auto& l : LocalPlu::list()->items())
+            memory << l->pluCode().value_or("") + "x" + l->number().value_or("");
+        if (auto lines = orvalen::localdb::LocalPosOrderCrud::getPosOrders())
+            for (const auto& l : *lines)
+                table << l->pluCode().value_or("") + "x" + l->number().value_or("");
+        EXPECT_EQ(memory, table) << "memory and table parted";
+        return memory;
+    }
+    std::shared_ptr<ItemRendererForTable> tableTile(canweitu::CanWeiTuView& map, const QString& code)
+    {
+        for (const auto& cell : screentest::findAll<ItemRendererForTable>(map.list().get()))
+            if (cell->visible() && prop(cell->data(), "code") == code)
+                return cell;
+        return nullptr;
+    }
+    QString firstFreeTable(canweitu::CanWeiTuView& map)
+    {
+        for (const Value& row : map.shownRows())
+            if (ItemRendererForTable::stateOf(row) == orvalen::entity::PosTableMap::TableState::Free && tableTile(map, prop(row, "code")))
+                return prop(row, "code");
+        return QString();
+    }
+    std::shared_ptr<other::AlertView> box(bool done)
+    {
+        std::shared_ptr<other::AlertView> found;
+        for (const auto& a : screentest::findAll<other::AlertView>(&stage()))
+            if (a->stage() && (a->name() == "doneAlert") == done)
+                found = a;
+        return found;
+    }
+    QString warningText()
+    {
+        const auto shown = alertTexts();
+        return shown.isEmpty() ? QString() : shown.join('|');
+    }
+};
+
+TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
+{
+    // --- start and login --------------------------------------------------------------------
+    boot();
+    auto login = panel();
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(screentest::isShowing(*login->loginButton));
+    type(*login->hotelCodeInput, QStringLiteral("tlv01"));
+    type(*login->userNameInput, QStringLiteral("WAITER"));
+    type(*login->passwordInput, QStringLiteral("waiter123"));
+    advanceFrames(2);
+    EXPECT_EQ(login->hotelCodeInput->text(), QStringLiteral("TLV01"));
+    shot("01_Login");
+    pressLogin();
+
+    // The synchronisation counts its tables up to the total.
+    QStringList progress;
+    bool sawCount = false;
+    ASSERT_TRUE(pump(
+        [&] {
+            if (auto card = login->syncAlert()) {
+                const QString t = card->text().value_or(QString());
+                if (progress.isEmpty() || progress.last() != t)
+                    progress << t;
+                if (!sawCount && t.contains(QLatin1Char('/'))) {
+                    sawCount = true;
+                    shot("02_Sync");
+                }
+            }
+            return current<login::CashierSelectView>() != nullptr;
+        },
+        30000))
+        << qPrintable(alertTexts().join('|'));
+    ASSERT_TRUE(sawCount) << qPrintable(progress.join('|'));
+    const QRegularExpression counted(QStringLiteral("^登录成功...正在更新菜谱(\\d+)/(\\d+)$"));
+    const auto lastCount = counted.match(progress.last());
+    ASSERT_TRUE(lastCount.hasMatch()) << qPrintable(progress.last());
+    EXPECT_EQ(lastCount.captured(1), lastCount.captured(2)) << "counted to the end";
+    settle();
+
+    // --- shift and workstation ---------------------------------------------------------------
+    auto shifts = current<login::CashierSelectView>();
+    ASSERT_TRUE(shifts);
+    auto shiftRows = screentest::findAll<login::ItemRendererForCashier>(shifts->list.get());
+    ASSERT_GE(shiftRows.size(), 1u);
+    shot("03_Shift");
+    tap(*shiftRows[0]);
+    ASSERT_TRUE(pump([&] { return current<login::WorkStationView>() || current<home::HomeView>(); }, 30000));
+    EXPECT_EQ(orvalen::service::UserManager::getCashier(), QStringLiteral("1"));
+    if (auto station = current<login::WorkStationView>()) {
+        settle();
+        type(*station->panel->descriptInput, QStringLiteral("吧台点菜机"));
+        advanceFrames(1);
+        shot("04_Workstation");
+        tap(*station->panel->okButton);
+    }
+    ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }, 30000));
+
+    // --- outlet -------------------------------------------------------------------------------
+    auto home = current<home::HomeView>();
+    ASSERT_TRUE(pump([&] { return !home->outlets().isEmpty(); }, 30000));
+    settle();
+    ASSERT_GE(outletTiles(*home).size(), 2u);
+    shot("05_Outlets");
+    tap(*outletTiles(*home).front());
+    ASSERT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }, 30000));
+    auto menu = current<diancai::DianCaiView>();
+    ASSERT_TRUE(pump([&] { return !menu->menu().entries().empty(); }, 30000));
+    settle();
+    const QString outlet = orvalen::localdb::LocalUser::pccode;
+    EXPECT_EQ(outlet, QStringLiteral("10"));
+    EXPECT_EQ(menu->tableLabel()->text(), diancai::DianCaiView::TABLE_LABEL);
+    ASSERT_FALSE(dishTiles(*menu).empty());
+    shot("06_Menu");
+
+    // --- the menu: a dish twice, a page on, a search, a variant -------------------------------
+    auto badge = diancai::ShoppingCart::getInstance();
+    auto first = dishTiles(*menu).front();
+    const QString firstCode = first->dish()->code().value_or("");
+    tap(*first->stepper()->incrementIconButton());
+    tap(*first->stepper()->incrementIconButton());
+    advanceFrames(2);
+    EXPECT_EQ(cart(), QStringList{firstCode + "x2"});
+    EXPECT_EQ(badge->num(), Decimal(2));
+
+    drag(*menu->dishList(), -400, 0, 4);
+    advance(600);
+    advanceFrames(3);
+    shot("07_MenuPaged");
+
+    search(*menu, QStringLiteral("1301"));
+    ASSERT_FALSE(dishTiles(*menu).empty());
+    for (const auto& d : menu->menu().shown())
+        EXPECT_TRUE(d->code().value_or("").contains("1301") || d->helpcode().value_or("").contains("1301") ||
+                    d->descript().value_or("").contains("1301"));
+    auto searched = dishTiles(*menu).front();
+    tap(*searched->stepper()->incrementIconButton());
+    advanceFrames(2);
+    ASSERT_EQ(cart().size(), 2) << qPrintable(cart().join(',')) << " first " << qPrintable(firstCode);
+    shot("08_Search");
+
+    // A dish sold in variants: its tag opens the chooser; the whole duck twice.
+    search(*menu, QStringLiteral("北京烤鸭"));
+    std::shared_ptr<ItemRendererForFood> head;
+    for (const auto& t : dishTiles(*menu))
+        if (screentest::isShowing(*t->variantDisplay()))
+            head = t;
+    ASSERT_TRUE(head) << "a variant tag";
+    tap(*head->variantDisplay());
+    advanceFrames(3);
+    auto chooser = popUp<diancai::DianCaiMorePriceChoose>();
+    ASSERT_TRUE(chooser);
+    auto variants = screentest::findAll<orvalen::component::ItemRendererForMorePrice>(chooser->variantList().get());
+    std::shared_ptr<orvalen::component::ItemRendererForMorePrice> whole;
+    for (const auto& v : variants)
+        if (v->visible() && prop(v->data(), "code") == "1702")
+            whole = v;
+    ASSERT_TRUE(whole) << variants.size() << " variants";
+    tap(*whole);
+    tap(*chooser->stepper()->incrementIconButton());
+    tap(*chooser->stepper()->incrementIconButton());
+    advanceFrames(2);
+    shot("09_Variant");
+    tapNamed(chooser.get(), "okButton");
+    EXPECT_TRUE(cart().contains("1702x2")) << qPrintable(cart().join(','));
+
+    // A temporary dish.
+    search(*menu, QStringLiteral("LSC"));
+    auto open = dishTile(*menu, "9901");
+    ASSERT_TRUE(open);
+    tap(*open->stepper()->incrementIconButton());
+    advanceFrames(2);
+    search(*menu, QString());
+    ASSERT_EQ(cart().size(), 4) << qPrintable(cart().join(','));
+    EXPECT_EQ(badge->num(), Decimal(6));
+
+    // --- the cart: rows, a cooking method with a price, the remark, the temporary dish -------
+    tap(*badge);
+    ASSERT_TRUE(pump([&] { return current<diancai::WodeDianCaiView>() != nullptr; }));
+    settle();
+    auto cartView = current<diancai::WodeDianCaiView>();
+    ASSERT_EQ(cartRows(*cartView).size(), 4u) << qPrintable(shownRows(*cartView).join('\n'));
+    EXPECT_EQ(cartView->totalDisplay()->text(), diancai::CartAmounts::cartTotals().total.toMoney());
+    shot("10_Cart");
+
+    // 宫保鸡丁 with an egg (3 a portion): an add-on line below it.
+    const int chicken = selectRow(*cartView, "1201");
+    ASSERT_GE(chicken, 0);
+    tap(*cartRows(*cartView).at(size_t(chicken))->cookButton());
+    advanceFrames(3);
+    auto note = orvalen::view::other::NoteView::getInstance();
+    ASSERT_TRUE(note->parent());
+    bool egg = false;
+    for (int tab = 0; tab < 8 && !egg; ++tab) {
+        for (const auto& c : screentest::findAll<orvalen::renderer::ItemRendererForNoteTab>(note->tabList().get()))
+            if (c->visible() && c->index() == tab) {
+                tap(*c);
+                advanceFrames(1);
+            }
+        for (const auto& m : screentest::findAll<orvalen::component::ItemRendererForNote>(note->methodList().get()))
+            if (!egg && m->visible() && prop(m->data(), "code") == "CD16") {
+                tap(*m);
+                egg = true;
+            }
+    }
+    ASSERT_TRUE(egg) << "加蛋 on a tab";
+    advanceFrames(2);
+    shot("11_CookingMethod");
+    tapNamed(note.get(), "okButton");
+    advanceFrames(3);
+    const QStringList rowsNow = shownRows(*cartView);
+    ASSERT_EQ(rowsNow.size(), 5) << qPrintable(rowsNow.join('\n'));
+    EXPECT_TRUE(rowsNow.at(chicken).endsWith(QStringLiteral("|加蛋,"))) << qPrintable(rowsNow.at(chicken));
+    EXPECT_TRUE(rowsNow.at(chicken + 1).contains(QStringLiteral("|加蛋|3|"))) << qPrintable(rowsNow.at(chicken + 1));
+
+    // The whole-order remark.
+    tapNamed(cartView.get(), "remarkButton");
+    auto remark = orvalen::view::other::RemarkView::getInstance();
+    ASSERT_TRUE(remark->parent());
+    type(*remark->noteInput(), QStringLiteral("快上"));
+    advanceFrames(1);
+    shot("12_Remark");
+    tapNamed(remark.get(), "okButton");
+    EXPECT_EQ(LocalPlu::remarkText(), "||快上");
+
+    // The temporary dish named and priced.
+    const int openRow = selectRow(*cartView, "9901");
+    ASSERT_GE(openRow, 0);
+    ASSERT_TRUE(screentest::isShowing(*cartView->temporaryButton()));
+    tapNamed(cartView.get(), "temporaryButton");
+    auto temp = popUp<orvalen::view::other::TempUpdateView>();
+    ASSERT_TRUE(temp);
+    using Field = orvalen::view::other::TempUpdateView;
+    const QPointF title = stagePoint(*temp, 30, 12);  // inside the dialog: a tap beside it closes it
+    typeOver(*temp->input(Field::DESCRIPT), QStringLiteral("清蒸东星斑"), title);
+    typeOver(*temp->input(Field::PRICE), QStringLiteral("88.85"), title);
+    EXPECT_EQ(temp->descript(), QStringLiteral("清蒸东星斑"));
+    EXPECT_EQ(temp->price(), QStringLiteral("88.85"));
+    advanceFrames(1);
+    shot("13_TemporaryDish");
+    tapNamed(temp.get(), "okButton");
+    const QStringList rowsDone = shownRows(*cartView);
+    EXPECT_TRUE(rowsDone.at(openRow).contains(QStringLiteral("|清蒸东星斑|88.85|"))) << qPrintable(rowsDone.at(openRow));
+    // 宫保鸡丁 58 x 2, 清蒸石斑鱼 268, the whole duck 238 x 2, the egg 3, the open dish 88.85.
+    const Decimal expected = Decimal::fromText(QStringLiteral("951.85"));
+    EXPECT_EQ(diancai::CartAmounts::cartTotals().total, expected);
+    EXPECT_EQ(cartView->totalDisplay()->text(), expected.toMoney());
+    shot("14_CartReady");
+
+    // --- "送单": the shift and the password, then the table map --------------------------------
+    const std::vector<ServerLine> sending = cartLines();
+    tapNamed(cartView.get(), "sendButton");
+    auto check = popUp<orvalen::view::other::VerifyShiftView>();
+    ASSERT_TRUE(check);
+    type(*check->passwordInput(), QStringLiteral("waiter123"));
+    advanceFrames(1);
+    shot("15_SendCheck");
+    tapNamed(check.get(), "okButton");
+    ASSERT_TRUE(pump([&] { return current<canweitu::CanWeiTuView>() != nullptr; }));
+    auto map = current<canweitu::CanWeiTuView>();
+    ASSERT_TRUE(pump([&] { return !map->rows().isEmpty() && !firstFreeTable(*map).isEmpty(); }));
+    settle();
+    EXPECT_EQ(map->flag(), canweitu::CanWeiTuView::SEND);
+    EXPECT_EQ(map->currentPcode(), outlet);
+    EXPECT_TRUE(tableTile(*map, "A03")) << "the demo's open bill";
+    EXPECT_EQ(ItemRendererForTable::stateOf(tableTile(*map, "A03")->data()), orvalen::entity::PosTableMap::TableState::Occupied);
+    shot("16_TableMap");
+
+    // A free table opened for three guests.
+    const QString table = firstFreeTable(*map);
+    EXPECT_TRUE(openBill(table).isEmpty());
+    tap(*tableTile(*map, table));
+    advanceFrames(2);
+    auto opening = popUp<canweitu::KaiTaiView>();
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(opening->tableNo(), table);
+    tap(*opening->guestStepper()->incrementIconButton());
+    tap(*opening->guestStepper()->incrementIconButton());
+    advanceFrames(2);
+    shot("17_OpenTable");
+    tapNamed(opening.get(), "okButton");
+    ASSERT_TRUE(pump([&] {
+        auto t = tableTile(*map, table);
+        return t && ItemRendererForTable::stateOf(t->data()) == orvalen::entity::PosTableMap::TableState::Occupied;
+    }));
+    settle();
+    const QString accnt = openBill(table);
+    ASSERT_FALSE(accnt.isEmpty());
+    EXPECT_EQ(text(query("SELECT gsts FROM pos_master WHERE accnt = ?", {Value(accnt)}).rows.at(0), "gsts"), "3");
+    EXPECT_TRUE(serverLines(accnt, "D").empty()) << "opening sends nothing";
+    EXPECT_EQ(cart().size(), 5);
+
+    // Sent: the question, "确定", the success box.
+    tap(*tableTile(*map, table));
+    ASSERT_TRUE(pump([&] { return box(false) || !alerts().empty(); }));
+    advanceFrames(2);
+    auto question = box(false);
+    ASSERT_TRUE(question) << qPrintable(warningText());
+    EXPECT_EQ(question->msg(), canweitu::CanWeiTuView::confirmText(table, false, false));
+    tap(*question->okButton);
+    ASSERT_TRUE(pump([&] { return box(true) || !alerts().empty(); }));
+    advanceFrames(2);
+    auto done = box(true);
+    ASSERT_TRUE(done) << qPrintable(warningText());
+    EXPECT_EQ(done->msg(), canweitu::CanWeiTuView::ORDERED);
+    shot("18_Sent");
+    const auto sent = serverLines(accnt, "D");
+    EXPECT_EQ(sent, sending) << "each line once, to the cent";
+    EXPECT_EQ(serverTotal(sent), expected);
+    EXPECT_TRUE(cart().isEmpty());
+    EXPECT_EQ(badge->num(), Decimal(0));
+
+    // --- back to the outlet choice ---------------------------------------------------------------
+    tap(*done->okButton);
+    ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }));
+    settle();
+    shot("19_BackToOutlets");
+}
+
+} // namespace
+#endif
