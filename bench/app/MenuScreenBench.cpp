@@ -378,7 +378,7 @@ void BM_PlusToBadge(benchmark::State& state)
     MenuScreen screen;
     screen.tapAt(screen.centre(*screen.row(2)));
     screen.settle(5);
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     auto badge = view::diancai::ShoppingCart::getInstance();
     for (auto _ : state) {
         auto tile = screen.firstTile();
@@ -387,10 +387,12 @@ void BM_PlusToBadge(benchmark::State& state)
             break;
         }
         const auto before = badge->num();
+        const double c0 = processCpuMs();
         const auto t0 = Clock::now();
         screen.tapAt(screen.centre(*tile->stepper()->incrementIconButton()));
         screen.frame();
         times.push_back(ms(Clock::now() - t0));
+        cpu.push_back(processCpuMs() - c0);
         if (!(badge->num() > before))
             state.SkipWithError("the badge did not count the dish");
         state.PauseTiming();
@@ -405,6 +407,8 @@ void BM_PlusToBadge(benchmark::State& state)
         state.ResumeTiming();
     }
     report(state, "tap_to_badge", times);
+    // Beside the wall time, the processor time of all threads, as for the frames.
+    report(state, "tap_to_badge_cpu", cpu);
 }
 BENCHMARK(BM_PlusToBadge)->Unit(benchmark::kMillisecond)->Iterations(200);
 
