@@ -53,6 +53,14 @@
 #include "view/other/RemarkView.h"
 #include "view/other/TempUpdateView.h"
 #include "view/other/VerifyShiftView.h"
+#include "view/login/LoginView.h"
+#include "view/login/RelistView.h"
+#include "view/setting/LinkSettingView.h"
+#include "view/setting/TextInputForAddress.h"
+#include "view/other/NoteView.h"
+#include "view/other/RemarkView.h"
+#include "app/AppViewMananger.h"
+#include "service/UserManager.h"
 #include "view/other/VerifyView.h"
 #include "view/other/AuthorizationWnd.h"
 #include "view/diancai/DetailDelView.h"
@@ -352,6 +360,34 @@ protected:
         tap(*b);
         advanceFrames(2);
         settle();
+    }
+    // The client ended and started again on the same machine: memory, screens and the session
+    // gone, the local files kept.
+    void restart()
+    {
+        pexo::manager::PopUpManager::removeAllPopUp();
+        if (root && root->parent())
+            stage().removeChild(root.get());
+        root.reset();
+        talvero.reset();
+        advanceFrames(2);
+        canweitu::CanWeiTuView::resetForTests();
+        canweitu::StaticingSelectView::resetForTests();
+        diancai::ShoppingCart::resetForTests();
+        diancai::FoodPreviewView::resetForTests();
+        diancai::DianCaiDetailView::resetForTests();
+        diancai::CartLineIds::resetForTests();
+        orvalen::view::other::NoteView::resetForTests();
+        orvalen::view::other::RemarkView::resetForTests();
+        orvalen::app::BusyMask::close();
+        orvalen::component::LoadingView::resetForTests();
+        orvalen::service::UserManager::resetForTests();
+        orvalen::event::EventLocator::getInstance().resetForTests();
+        orvalen::event::AppEventDispatcher::getInstance().removeAllEventListeners();
+        resetAppState();
+        resetShell();
+        platform::runtime::ApplicationRuntime::reload();
+        boot();
     }
     QString warningText()
     {
@@ -739,6 +775,81 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     EXPECT_EQ(charge, "986.54");
     EXPECT_EQ(ordered->amountDisplay()->text(), QStringLiteral("￥") + charge);
     shot("28_Returned");
+
+    // --- back to the menu, and a change of user ---------------------------------------------------
+    tapNamed(ordered.get(), "returnBackButton");
+    ASSERT_TRUE(pump([&] { return current<canweitu::CanWeiTu2View>() != nullptr; }));
+    settle();
+    tap(*current<canweitu::CanWeiTu2View>()->backButton());
+    ASSERT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }));
+    settle();
+    menu = current<diancai::DianCaiView>();
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1101")));
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1101")));
+    ASSERT_EQ(cart(), QStringList{"1101x2"});
+    tap(*menu->userLabel());
+    advanceFrames(3);
+    auto relist = popUp<login::RelistView>();
+    ASSERT_TRUE(relist);
+    EXPECT_EQ(relist->userInput->text(), QStringLiteral("WAITER"));
+    typeOver(*relist->userInput, QStringLiteral("MANAGER"), stagePoint(*relist, 30, 12));
+    type(*relist->passwordInput, QStringLiteral("manager123"));
+    advanceFrames(1);
+    shot("29_ChangeOfUser");
+    tap(*relist->okButton);
+    ASSERT_TRUE(pump([&] { return relist->stage() == nullptr; }, 30000)) << qPrintable(alertTexts().join('|'));
+    ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }));
+    settle();
+    EXPECT_EQ(orvalen::service::UserManager::getUserCode(), QStringLiteral("MANAGER"));
+    EXPECT_EQ(cart(), QStringList{"1101x2"}) << "the next user finds the cart as it was";
+    home = current<home::HomeView>();
+    menu = toMenu(*home);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->userLabel()->text().startsWith(QStringLiteral("MANAGER(1)@"))) << qPrintable(menu->userLabel()->text());
+    EXPECT_EQ(badge->num(), Decimal(2));
+    shot("30_MenuOfTheNextUser");
+
+    // --- a restart: the login screen, the settings, and the cart kept on the machine --------------
+    const QStringList kept = cart();
+    restart();
+    EXPECT_TRUE(LocalPlu::list()->isEmpty()) << "memory starts empty";
+    login = panel();
+    ASSERT_TRUE(login);
+    orvalen::app::Talvero::openSettings = [] {
+        if (auto main = orvalen::app::AppViewMananger::mainView.get())
+            if (auto settings = main->pushView<setting::LinkSettingView>())
+                settings->initData();
+    };  // what the application's start installs
+    tap(*current<login::LoginView>()->settingButton);
+    ASSERT_TRUE(pump([&] { return current<setting::LinkSettingView>() != nullptr; }));
+    settle();
+    auto settings = current<setting::LinkSettingView>();
+    EXPECT_EQ(settings->cacheRow->text(), QStringLiteral("重建缓存"));
+    EXPECT_TRUE(server->baseUrl().contains(settings->serverRow->text())) << qPrintable(settings->serverRow->text());
+    shot("31_Settings");
+    tap(*settings->backButton());
+    ASSERT_TRUE(pump([&] { return current<login::LoginView>() != nullptr; }));
+    settle();
+
+    ASSERT_TRUE(loginAsWaiter()) << qPrintable(alertTexts().join('|'));
+    ASSERT_TRUE(chooseFirstShift());
+    ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }, 30000));
+    home = current<home::HomeView>();
+    ASSERT_TRUE(pump([&] { return !home->outlets().isEmpty(); }, 30000));
+    settle();
+    menu = toMenu(*home);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(cart(), kept) << "the cart table gives the cart back";
+    badge = diancai::ShoppingCart::getInstance();
+    EXPECT_EQ(badge->num(), Decimal(2));
+    EXPECT_EQ(badge->price(), Decimal(56));
+    search(*menu, QStringLiteral("1101"));
+    ASSERT_TRUE(dishTile(*menu, "1101"));
+    EXPECT_EQ(dishTile(*menu, "1101")->stepper()->value(), 2) << "the tile shows what the cart holds";
+    shot("32_RestoredCart");
+    // The server is as the road left it: the table still open with its six lines.
+    EXPECT_EQ(openBill(table), accnt);
+    EXPECT_EQ(serverLines(accnt, "D").size(), 6u);
 }
 
 } // namespace
