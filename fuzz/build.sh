@@ -17,6 +17,6 @@ clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitiz
   "$here/amf_decode_fuzzer.cpp" \
   "$root"/src/platform/amf/Amf3Decoder.cpp "$root"/src/platform/amf/Amf3Encoder.cpp \
   "$root"/src/platform/amf/Amf0Decoder.cpp "$root"/src/platform/amf/Amf0Encoder.cpp \
-  "$root"/src/platform/amf/AmfPacket.cpp "$root"/src/platform/amf/Zlib.cpp "$root"/src/platform/core/Value.cpp \
+  "$root"/src/platform/amf/AmfPacket.cpp "$root"/src/platform/amf/Zlib.cpp "$root"/src/platform/core/Value.cpp "$root"/src/platform/core/Utf8Text.cpp \
   $qt_libs -lz -o "$out/amf_decode_fuzzer"
 echo "built $out/amf_decode_fuzzer"

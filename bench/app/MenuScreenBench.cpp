@@ -9,7 +9,8 @@
 //                       decoded and the render), each of the 50 categories in turn
 //   BM_FlingEveryPage   "所有" flung page by page through all its pages, then back to the
 //                       first: fastest, median, p99 and worst frame, frames over 16.7 ms,
-//                       the frame split into its step and its render, and the process's peak
+//                       the frame split into its step and its render, the processor time of
+//                       each frame (all threads) beside its wall time, and the process's peak
 //                       resident memory after a quarter, half and all of the pages and after
 //                       the way back (it must stop growing)
 //   BM_PlusToBadge      a tap on a tile's "+" to the badge showing the new count, the cart
@@ -37,7 +38,7 @@
 #include "localdb/LocalSQLConnection.h"
 #include "localdb/LocalUser.h"
 #include "localdb/SessionScope.h"
-#include "renderer/DishThumbnailCache.h"
+#include "renderer/DishPictureCache.h"
 #include "renderer/ItemRendererForCategory.h"
 #include "renderer/ItemRendererForFood.h"
 #include "theme/AssetsBitmapData.h"
@@ -59,6 +60,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 
 using namespace orvalen;
 using platform::core::Value;
@@ -81,6 +83,16 @@ double residentMb(const char* key)
     return 0;
 }
 double peakResidentMb() { return residentMb("VmHWM"); }
+
+// The processor time of all this process's threads (the painter hands large fills to a pool):
+// a frame whose wall time is well above it waited for a processor the machine's other work
+// held.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -156,7 +168,7 @@ struct MenuScreen {
     std::shared_ptr<pexo::core::Application> root = std::make_shared<pexo::core::Application>();
     std::shared_ptr<view::diancai::DianCaiView> view;
     QImage image{1024, 768, QImage::Format_ARGB32_Premultiplied};
-    std::vector<double> frames, steps, paints;
+    std::vector<double> frames, steps, paints, cpus;
 
     MenuScreen()
     {
@@ -187,6 +199,7 @@ struct MenuScreen {
     double frame()
     {
         clock.advance(17);
+        const double c0 = processCpuMs();
         const auto t0 = Clock::now();
         driver.stepFrames(1);
         const auto t1 = Clock::now();
@@ -196,6 +209,7 @@ struct MenuScreen {
             driver.paint(p);
         }
         const auto t2 = Clock::now();
+        cpus.push_back(processCpuMs() - c0);
         steps.push_back(ms(t1 - t0));
         paints.push_back(ms(t2 - t1));
         frames.push_back(ms(t2 - t0));
@@ -208,6 +222,7 @@ struct MenuScreen {
         frames.clear();
         steps.clear();
         paints.clear();
+        cpus.clear();
     }
     QPointF centre(const platform::display::DisplayObject& o) const { return o.getBounds(nullptr).center(); }
     void tapAt(QPointF p)
@@ -320,7 +335,10 @@ void BM_FlingEveryPage(benchmark::State& state)
         screen.tapAt(screen.centre(*screen.row(1)));  // 所有
         screen.settle(5);
         auto layout = std::dynamic_pointer_cast<layout::ListPageVirtualLayoutForIndicator>(screen.view->dishList()->virtualLayout());
-        const int pages = layout ? layout->pageCount() : 0;
+        // MENU_BENCH_PAGES caps the pages, for a profile on a reduced run.
+        const int all = layout ? layout->pageCount() : 0;
+        const int cap = qEnvironmentVariableIntValue("MENU_BENCH_PAGES");
+        const int pages = cap > 0 ? std::min(cap, all) : all;
         int pictured = 0, tiles = 0;
         for (int page = 1; page < pages; ++page) {
             screen.fling();
@@ -340,7 +358,7 @@ void BM_FlingEveryPage(benchmark::State& state)
         state.counters["rss_peak_mb_back"] = peakResidentMb();
         state.counters["rss_now_mb"] = residentMb("VmRSS");
         state.counters["page_back"] = layout ? layout->page() : 0;
-        state.counters["thumbnails_held"] = double(renderer::DishThumbnailCache::size());
+        state.counters["thumbnails_held"] = double(renderer::DishPictureCache::thumbnails().size());
         state.counters["pages"] = pages;
         state.counters["tiles_shown"] = tiles;
         state.counters["tiles_with_picture"] = pictured;
@@ -348,6 +366,7 @@ void BM_FlingEveryPage(benchmark::State& state)
         report(state, "frame", screen.frames);
         report(state, "step", screen.steps);
         report(state, "render", screen.paints);
+        report(state, "frame_cpu", screen.cpus);
         state.counters["frames_over_16_7ms"] =
             double(std::count_if(screen.frames.begin(), screen.frames.end(), [](double v) { return v > 16.7; }));
     }

@@ -18,12 +18,14 @@
 // On the wire and through by-name access an absent value reads as null; a list reads as an
 // Array of kind Collection (the wire's ArrayCollection).
 #include "platform/core/MaybeText.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/core/Value.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -75,7 +77,9 @@ template <>
 struct FieldTraits<MaybeText> {
     static constexpr FieldKind kind = FieldKind::Text;
     static MaybeText initial() { return std::nullopt; }
-    static MaybeText initial(const char* text) { return QString::fromUtf8(text); }
+    // Defaults are short literals ("", "0", "F"): made without an allocation, as the decoders
+    // make the same texts, since every fresh record holds them.
+    static MaybeText initial(const char* text) { return platform::core::utf8Text(text, qsizetype(std::strlen(text))); }
     static Value toValue(const MaybeText& t) { return t ? Value(*t) : Value::null(); }
     static bool fromValue(const Value& v, MaybeText& out) { return fieldconv::textFromValue(v, out); }
     static bool takeValue(Value&& v, MaybeText& out)

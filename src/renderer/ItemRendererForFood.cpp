@@ -1,6 +1,6 @@
 #include "ItemRendererForFood.h"
 
-#include "DishThumbnailCache.h"
+#include "DishPictureCache.h"
 
 #include "view/diancai/CartAmounts.h"
 #include "view/diancai/CartChange.h"
@@ -162,7 +162,7 @@ void ItemRendererForFood::commitProperties()
         return;
     }
     const auto url = pictureOf(*d);
-    const auto thumbnail = url ? DishThumbnailCache::get(*url) : nullptr;
+    const auto thumbnail = url ? DishPictureCache::thumbnails().get(*url) : nullptr;
     _picture->setBitmapdata(thumbnail ? thumbnail : theme::AssetsBitmapData::foodNoneIcon);
     const auto inCart = Decimal::parse(d->itemNum().value_or(QString()));
     _stepper->setValue(inCart && !inCart->isZero() ? inCart->toString().toDouble() : 0);

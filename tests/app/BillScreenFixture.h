@@ -1,30 +1,18 @@
 #pragma once
-// Screens of the bill road against the in-process stand-in catering server: the demo hotel,
-// a user logged in through the server's own login with the session holder filled as the
-// login screen fills it, the code tables synchronised into the local cache (rights, return
-// reasons, system options), and a second client of the same session for setting up and
-// reading back what the server holds.
-//
-// Replies come over loopback while frames and the pauses of the synchronisation run on the
-// fake clock: `settle` turns both until a condition holds.
+// Screens of the bill road on the ordering screens' server bench (the demo hotel, the waiter
+// logged in, the code tables in the local cache), with a root on the stage and helpers that
+// set up and read back bills on the server through the test client: tables, bills with their
+// lines, held and sent lines, a manager's authorisation.
 #ifdef TALVERO_WITH_CATERING_SERVER
-#include "ServerTestSupport.h"
-#include "support/AppScreenFixture.h"
-#include "support/EventLoopWait.h"
+#include "app/support/OrderingServerFixture.h"
 
 #include "component/AlertWithIcon.h"
 #include "dto/PosMasterDto.h"
-#include "dto/UserDto.h"
 #include "entity/PosOrder.h"
 #include "entity/User.h"
-#include "localdb/LocalDataHooks.h"
-#include "localdb/SyncDBUtil.h"
-#include "service/RemoteConn.h"
 #include "service/Service.h"
 #include "service/UserManager.h"
-#include "util/ExceptUtil.h"
 #include "util/LoadConfig.h"
-#include "util/RpcClassAliasUtil.h"
 
 #include "ui/component/ViewNavigator.h"
 #include "ui/manager/PopUpManager.h"
@@ -33,74 +21,26 @@
 
 namespace screentest {
 
-class BillScreenFixture : public AppScreenFixture {
+class BillScreenFixture : public apptest::OrderingServerFixture {
 protected:
     using Value = platform::core::Value;
 
     void SetUp() override
     {
-        AppScreenFixture::SetUp();
-        orvalen::service::Service::resetForTests();
-        orvalen::util::RpcClassAliasUtil::init();
-        orvalen::util::ExceptUtil::start();
-        orvalen::localdb::LocalDataHooks::install();
-        orvalen::service::RemoteConn::endpoint = fx.baseUrl() + QStringLiteral("pos/messagebroker/amf");
+        OrderingServerFixture::SetUp();
         orvalen::util::LoadConfig::vostContext = QStringLiteral("pos");
-        logIn(QStringLiteral("WAITER"), QStringLiteral("waiter123"));
-        syncCodeTables();
         makeRoot();
     }
     void TearDown() override
     {
         orvalen::util::LoadConfig::vostContext = QStringLiteral("pos");
-        orvalen::util::ExceptUtil::resetForTests();
-        orvalen::service::Service::resetForTests();
-        AppScreenFixture::TearDown();
+        OrderingServerFixture::TearDown();
     }
 
-    // Logs `user` in on the server and fills the session as the login screen does.
-    void logIn(const QString& user, const QString& password)
-    {
-        using orvalen::service::UserManager;
-        const auto login = client.login(user, password);
-        ASSERT_FALSE(login.fault) << login.faultDetail.toStdString();
-        auto dto = std::dynamic_pointer_cast<orvalen::dto::UserDto>(login.result.asTyped());
-        ASSERT_TRUE(dto);
-        UserManager::setUserManager();
-        UserManager::setToken(QStringLiteral("token"));  // a formal session: the holder answers from the records
-        catering::test::fillSession(dto);
-        UserManager::setCashier(QStringLiteral("1"));
-        orvalen::service::Service::session_invalid = false;
-        const auto shift = client.call(QStringLiteral("posTableFacade"), QStringLiteral("setCashier"), {Value(QStringLiteral("1"))});
-        ASSERT_FALSE(shift.fault) << shift.faultDetail.toStdString();
-    }
-
-    void syncCodeTables()
-    {
-        auto sync = orvalen::localdb::SyncDBUtil::create();
-        QString last;
-        for (const QString& type : {orvalen::localdb::SyncDBUtil::SYNC_SUCCESS, orvalen::localdb::SyncDBUtil::SYNC_ERROR})
-            sync->addEventListener(type, [&last, type](platform::events::Event&) { last = type; });
-        sync->run();
-        ASSERT_TRUE(waitUntil([&] {
-            clock.advance(50);
-            return !last.isEmpty();
-        }, 30000));
-        ASSERT_EQ(last, orvalen::localdb::SyncDBUtil::SYNC_SUCCESS) << sync->lastError().toStdString();
-    }
-
-    // Runs frames and the event loop until `condition` holds (at most `capMs` of real time).
-    bool settle(const std::function<bool()>& condition, int capMs = 15000)
-    {
-        return waitUntil([&] {
-            advanceFrames(1);
-            return condition();
-        }, capMs);
-    }
     // Lets every call under way come back and its screens validate.
     void settleCalls()
     {
-        settle([] { return orvalen::service::Service::num() == 0; });
+        serve([] { return orvalen::service::Service::num() == 0; });
         advanceFrames(3);
     }
 
@@ -127,11 +67,7 @@ protected:
         return out;
     }
 
-    // ---- the server's side, read and set up through the second client -------------------------
-    catering::test::CallReply call(const QString& destination, const QString& operation, std::vector<Value> args = {})
-    {
-        return client.call(destination, operation, std::move(args));
-    }
+    // ---- the server's side, read and set up through the test client -------------------------
     static QString text(const Value& record, const char* field)
     {
         if (auto t = record.asTyped())
@@ -241,9 +177,6 @@ protected:
         EXPECT_FALSE(r.fault) << r.faultString.toStdString();
         return r.result.toString().section(QLatin1Char(','), 0, 0);
     }
-
-    catering::test::ServerFixture fx{true};
-    catering::test::AmfClient client{fx};
 };
 
 } // namespace screentest

@@ -1,7 +1,7 @@
 // Returning a dish already on a bill against the stand-in server: the quantity and reason
 // checks, a part returned with a manager's authorisation, the server refusing a return
 // without the right, a refused call of an invalid session, and how the dialog looks.
-#include "BillScreenFixture.h"
+#include "app/BillScreenFixture.h"
 #ifdef TALVERO_WITH_CATERING_SERVER
 
 #include "view/diancai/DetailDelView.h"
@@ -161,6 +161,20 @@ TEST_F(DetailDelViewTest, PartOfALineGoesBackWithAReasonUnderAManagersAuthorisat
     // The chosen reason shows the selected button picture: its tile differs from the first one.
     const QRectF first = screentest::stageBounds(*view->reasonList());
     EXPECT_NE(shot.pixel(int(first.x() + 10), int(first.y() + 10)), shot.pixel(int(first.x() + 135 + 10), int(first.y() + 10)));
+}
+
+TEST_F(DetailDelViewTest, ASessionLostOnTheWayIsLeftToTheSessionRecovery)
+{
+    ASSERT_NO_FATAL_FAILURE(authorise(QStringLiteral("pos!posOrder!delete")));
+    auto view = open(0);
+    choose(*view, 0);
+    armSessionLoss(QStringLiteral("updateCanclePlu"));
+    confirm(*view);
+    EXPECT_TRUE(orvalen::service::Service::session_invalid) << "the central display took the session down";
+    EXPECT_TRUE(warnings().isEmpty()) << "no card of the dialog's own on top of the recovery";
+    EXPECT_TRUE(shown(view));
+    EXPECT_FALSE(view->sending());
+    EXPECT_EQ(dealBacks, 0);
 }
 
 TEST_F(DetailDelViewTest, ADoublePressReturnsOnce)

@@ -2,8 +2,9 @@
 // totals to the cent, sending and deleting held lines with the bill recomputed, the return of
 // a dish under the user's rights, the checks before a return, a fresh screen at each entry,
 // the second back end and a refused call of an invalid session; and how a line is written.
-#include "BillScreenFixture.h"
+#include "app/BillScreenFixture.h"
 
+#include "app/AppDataManager.h"
 #include "renderer/ItemRendererForDianCaiDetail.h"
 #include "view/diancai/DetailDelView.h"
 #include "view/diancai/DianCaiDetailView.h"
@@ -201,6 +202,27 @@ TEST_F(DianCaiDetailViewTest, SentAndHeldLinesWithTheirTotalsToTheCent)
     EXPECT_GT(screentest::countColour(shot, screentest::stageBounds(*view->amountDisplay()).toRect(), 0xFF3B30, 60), 30);
 }
 
+TEST_F(DianCaiDetailViewTest, NamesInEnglishWhenTheSwitchWasOnAtTheScreensMaking)
+{
+    auto tofu = cartLine("6", "1203", "麻婆豆腐", "36", "1");
+    tofu->setDescriptEn(QStringLiteral("Mapo Tofu"));
+    ASSERT_NO_FATAL_FAILURE(holdLines(accnt, table, {tofu}));
+    auto& settings = orvalen::app::AppDataManager::getInstance();
+    settings.useEnglishLanguage = true;
+    auto view = open();
+    settings.useEnglishLanguage = false;  // read once, when the screen was made
+    view->lineList()->validateNow();
+    advanceFrames(2);
+    std::map<int, QString> names;
+    for (const auto& r : screentest::findAll<ItemRendererForDianCaiDetail>(view->lineList().get()))
+        if (r->visible() && !r->data().isNullish())
+            names[r->index()] = r->cells()[1]->text();
+    ASSERT_EQ(view->lines().size(), 6u);
+    EXPECT_EQ(names[5], QStringLiteral("Mapo Tofu"));
+    EXPECT_EQ(names[1], QStringLiteral("[赠]欢迎果盘")) << "a gift keeps its own name with the mark";
+    ItemRendererForDianCaiDetail::english = false;
+}
+
 TEST_F(DianCaiDetailViewTest, SendingHeldLinesPutsThemOnTheBillRecomputed)
 {
     auto view = open();
@@ -239,13 +261,14 @@ TEST_F(DianCaiDetailViewTest, FaultsOfSendingDeletingAndRecomputingAreToldAndLea
         const char* name;
         const char* failing;  // the operation the server fails
         bool deleteLine;      // "删除" instead of "确认下单"
-        const char* warning;
+        const char* warning;  // on a warning card, or with `central` by the central error display
+        bool central;
         bool sent;            // the held line is on the bill afterwards
     };
     const Case cases[] = {
-        {"send fails", "updateOrderToDetail", false, "测试注入的错误", false},
-        {"delete fails", "updateCanclePlu", true, "测试注入的错误", false},
-        {"recompute fails after a send", "updateGetPosMasterDtoForCo", false, "主单重建失败", true},
+        {"send fails", "updateOrderToDetail", false, "测试注入的错误", true, false},
+        {"delete fails", "updateCanclePlu", true, "测试注入的错误", true, false},
+        {"recompute fails after a send", "updateGetPosMasterDtoForCo", false, "主单重建失败", false, true},
     };
     auto view = open();
     int n = 5;
@@ -264,9 +287,12 @@ TEST_F(DianCaiDetailViewTest, FaultsOfSendingDeletingAndRecomputingAreToldAndLea
             select(*view, int(shownBefore) - 1);
         catering::Injection in;
         in.operation = QString::fromLatin1(c.failing);
-        fx.server().faults().arm(in);
+        server->server().faults().arm(in);
+        uncaught.clear();
         press(c.deleteLine ? view->deleteButton() : view->sendButton());
-        EXPECT_EQ(warnings(), QStringList({QString::fromUtf8(c.warning)}));
+        const QStringList expected({QString::fromUtf8(c.warning)});
+        EXPECT_EQ(warnings(), c.central ? QStringList() : expected);
+        EXPECT_EQ(uncaught, c.central ? expected : QStringList());
         EXPECT_EQ(bill(accnt, table)->list1()->size(), sentBefore + (c.sent ? 1 : 0));
         EXPECT_EQ(view->lines().size(), shownBefore) << "the list stays whole";
         // The screen takes the next press.
@@ -282,7 +308,13 @@ TEST_F(DianCaiDetailViewTest, DeletingAHeldLineTakesItOffTheBill)
     select(*view, 4);
     EXPECT_TRUE(screentest::isShowing(*view->deleteButton()));
     EXPECT_FALSE(screentest::isShowing(*view->returnButton()));
+    QStringList calls;
+    orvalen::service::Service::sendObserver = [&calls](const orvalen::service::Service&, const QString& operation, const std::vector<Value>&) {
+        calls << operation;
+    };
     press(view->deleteButton());
+    EXPECT_EQ(calls, QStringList({"updateCanclePlu", "updateGetPosMasterDtoForCo", "getPosMasterDtoByAccnt"}))
+        << "the bill is recomputed before it is read again";
     auto dto = bill(accnt, QStringLiteral("A01"));
     ASSERT_TRUE(dto);
     EXPECT_FALSE(dto->list2() && !dto->list2()->empty());
@@ -323,6 +355,12 @@ TEST_F(DianCaiDetailViewTest, AWaiterReturnsPartOfALineUnderAManagersAuthorisati
     ASSERT_TRUE(dialog) << warnings().join('|').toStdString();
     dialog->reasonList()->setSelectedIndex(2);
     dialog->quantityInput()->setText(QStringLiteral("0.5"));
+    advanceFrames(3);
+    // The dialog over the ordered dishes, the list still behind it.
+    const QImage shot = screenshot();
+    const QRectF box = screentest::stageBounds(*dialog);
+    EXPECT_NEAR(box.center().x(), 512, 2);
+    EXPECT_NE(shot.pixel(int(box.center().x()), int(box.top()) + 20), shot.pixel(int(box.center().x()), int(box.top()) - 20));
     tap(*screentest::findByName(dialog.get(), QStringLiteral("okButton")));
     settleCalls();
     EXPECT_TRUE(warnings().isEmpty());
@@ -345,8 +383,8 @@ TEST_F(DianCaiDetailViewTest, AWineNeedsItsOwnRight)
 
 TEST_F(DianCaiDetailViewTest, AManagerReturnsPartOfALineAndTheBillIsRecomputed)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
-    ASSERT_NO_FATAL_FAILURE(syncCodeTables());
+    ASSERT_TRUE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
+    ASSERT_TRUE(synchronise());
     auto view = open();
     select(*view, 0);
     press(view->returnButton());
@@ -367,8 +405,8 @@ TEST_F(DianCaiDetailViewTest, AManagerReturnsPartOfALineAndTheBillIsRecomputed)
 
 TEST_F(DianCaiDetailViewTest, ChecksBeforeAReturn)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
-    ASSERT_NO_FATAL_FAILURE(syncCodeTables());
+    ASSERT_TRUE(logIn(QStringLiteral("MANAGER"), QStringLiteral("manager123")));
+    ASSERT_TRUE(synchronise());
     // A set menu's main dish on the bill, and a line returned whole.
     ASSERT_NO_FATAL_FAILURE(sendHeld(accnt, QStringLiteral("A01")));
     auto whole = bill(accnt, QStringLiteral("A01"));

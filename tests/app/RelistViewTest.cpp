@@ -15,6 +15,7 @@
 #include "view/login/CashierSelectView.h"
 #include "view/login/ItemRendererForCashier.h"
 #include "view/login/RelistView.h"
+#include "service/PosTableFacade.h"
 #include "view/login/WorkStationPanel.h"
 #include "view/login/WorkStationView.h"
 
@@ -175,6 +176,11 @@ TEST_F(RelistViewTest, RefusedSignInKeepsTheOldSession)
     EXPECT_EQ(localdb::LocalUser::passWord, QStringLiteral("waiter123"));
     EXPECT_NE(dialog->stage(), nullptr);
     EXPECT_FALSE(dialog->isRunning());
+    // The waiter's session still answers: the failed sign-in did not take its user header.
+    bool answered = false, failed = false;
+    orvalen::service::PosTableFacade::getPosPccode([&](const auto&) { answered = true; }, [&](const auto*) { failed = true; });
+    ASSERT_TRUE(pump([&] { return answered || failed; }));
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(RelistViewTest, AnotherUserTakesOverWithTheChosenShiftAndTheCartStays)

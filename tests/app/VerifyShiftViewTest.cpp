@@ -89,7 +89,7 @@ protected:
     {
         bool answered = false, failed = false;
         orvalen::service::PosTableFacade::getPosPccode([&](const auto&) { answered = true; }, [&](const auto*) { failed = true; });
-        settle([&] { return answered || failed; });
+        serve([&] { return answered || failed; });
         return answered;
     }
 
@@ -189,7 +189,7 @@ TEST_F(VerifyShiftViewTest, AnotherUserSignsInTakesTheSessionAndBooksTheShiftOnc
     fill(*view, QStringLiteral("manager"), QStringLiteral("manager123"), 1);
     pressOk(*view);
     pressOk(*view);  // pressed again while the sign-in runs
-    ASSERT_TRUE(settle([&] { return !answers.isEmpty(); }));
+    ASSERT_TRUE(serve([&] { return !answers.isEmpty(); }));
     settleCalls();
     pressOk(*view);  // and after the answer
     settleCalls();
@@ -214,7 +214,7 @@ TEST_F(VerifyShiftViewTest, ARefusedSignInLeavesTheWaitersSessionWorking)
     auto view = open();
     fill(*view, QStringLiteral("MANAGER"), QStringLiteral("wrong"), 1);
     pressOk(*view);
-    ASSERT_TRUE(settle([&] { return !alertTexts().isEmpty(); }));
+    ASSERT_TRUE(serve([&] { return !alertTexts().isEmpty(); }));
     EXPECT_EQ(alertTexts(), QStringList{QStringLiteral("用户名或密码错误！")});
     EXPECT_TRUE(answers.isEmpty());
     EXPECT_FALSE(view->isBusy());

@@ -10,6 +10,7 @@
 #include "renderer/ItemRendererForWodeDianCai.h"
 #include "renderer/ItemRendererForWodeDianCaiHeader.h"
 #include "view/canweitu/CanWeiTuView.h"
+#include "view/diancai/CartChange.h"
 #include "view/diancai/CartEditor.h"
 #include "view/diancai/DianCaiView.h"
 #include "view/diancai/FoodPreviewView.h"
@@ -110,6 +111,7 @@ protected:
         nav.reset();
         orvalen::view::other::NoteView::resetForTests();
         FoodPreviewView::resetForTests();
+        orvalen::view::canweitu::CanWeiTuView::resetForTests();
         orvalen::view::other::RemarkView::resetForTests();
         ShoppingCart::resetForTests();
         orvalen::app::AppDataManager::resetForTests();
@@ -373,6 +375,22 @@ TEST_F(WodeDianCaiViewTest, TemporaryDishesOfOneNameAreRefusedAQuantityInTheRow)
     tap(*rows(*view).at(1)->stepper()->decrementIconButton());
     advanceFrames(3);
     EXPECT_EQ(cart(), QStringList({"时价海鲜x1"}));
+}
+
+TEST_F(WodeDianCaiViewTest, AChangeTheCartTableRefusesIsSaidAndUndone)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    auto view = show();
+    const QStringList before = cart();
+    auto db = orvalen::localdb::EntityManager::getInstance().sqlConnection();
+    db.execute(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON PosOrder BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    tap(*rows(*view).at(0)->stepper()->incrementIconButton());
+    advanceFrames(3);
+    EXPECT_EQ(alertTexts(), QStringList{CartChange::NOT_SAVED});
+    EXPECT_EQ(cart(), before);
+    EXPECT_EQ(rows(*view).at(0)->stepper()->entry()->text(), "2.00");
+    EXPECT_EQ(view->totalDisplay()->text(), QStringLiteral("￥331.10"));
+    db.execute(QStringLiteral("DROP TRIGGER refuse_update"));
 }
 
 TEST_F(WodeDianCaiViewTest, TheRemarkButtonOpensTheStoredRemark)

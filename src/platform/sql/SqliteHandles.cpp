@@ -105,13 +105,17 @@ QDateTime parseStoredDate(const char* p, qsizetype n)
 // that repeat down a column then cost neither an allocation nor a decoding.
 void readColumn(sqlite3_stmt* st, int i, bool dateColumn, Value& cell)
 {
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER: cell = Value(qint64(sqlite3_column_int64(st, i))); return;
-    case SQLITE_FLOAT: cell = Value(sqlite3_column_double(st, i)); return;
+    // One call for the column, then its value read directly: each column call of its own would
+    // check the statement and its error state again. Connections carry no lock (Connection.h),
+    // so reading the value this way is as safe as through the column calls.
+    sqlite3_value* value = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: cell = Value(qint64(sqlite3_value_int64(value))); return;
+    case SQLITE_FLOAT: cell = Value(sqlite3_value_double(value)); return;
     case SQLITE_TEXT: {
         // The bytes as stored: asking for them as text would first copy them to add a NUL.
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, i));
-        const qsizetype n = sqlite3_column_bytes(st, i);
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        const qsizetype n = sqlite3_value_bytes(value);
         const char* p = bytes ? bytes : "";
         if (dateColumn) {
             const QDateTime d = parseStoredDate(p, n);
@@ -124,8 +128,8 @@ void readColumn(sqlite3_stmt* st, int i, bool dateColumn, Value& cell)
         return;
     }
     case SQLITE_BLOB: {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-        cell = Value(QByteArray(p, sqlite3_column_bytes(st, i)));
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(value));
+        cell = Value(QByteArray(p, sqlite3_value_bytes(value)));
         return;
     }
     default:

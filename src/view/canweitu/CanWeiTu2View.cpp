@@ -3,7 +3,6 @@
 #include "CanWeiTuView.h"
 #include "ChoosePccodeView.h"
 
-#include "component/AlertForWarn.h"
 #include "component/IconButton.h"
 #include "component/TextInputWithSearchIcon.h"
 #include "entity/PosMaster.h"
@@ -221,7 +220,7 @@ void CanWeiTu2View::openReservation(const Value& row)
                 view->_opening = false;
                 view->_list->setSelectedIndex(-1);
             }
-            component::AlertForWarn::show(diancai::FaultText::of(fault));
+            diancai::FaultText::warn(fault);
         });
 }
 

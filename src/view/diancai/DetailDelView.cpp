@@ -171,7 +171,7 @@ void DetailDelView::sendReturn(const entity::CodeBase& reason, const QString& ty
         [self](const service::Service::FaultEvent* fault) {
             if (auto v = self.lock()) {
                 v->_sending = false;
-                v->refused(FaultText::of(fault));
+                FaultText::warn(fault);
             }
         });
 }
@@ -216,14 +216,14 @@ void DetailDelView::sendDalvexReturn(const entity::CodeBase& reason, Decimal qua
                 [self](const service::Service::FaultEvent* fault) {
                     if (auto w = self.lock()) {
                         w->_sending = false;
-                        w->refused(FaultText::detailOf(fault), QStringLiteral("提示"));
+                        FaultText::warn(fault, QStringLiteral("提示"), true);
                     }
                 });
         },
         [self](const service::Service::FaultEvent* fault) {
             if (auto v = self.lock()) {
                 v->_sending = false;
-                v->refused(FaultText::of(fault));
+                FaultText::warn(fault);
             }
         });
 }

@@ -54,6 +54,7 @@ public:
     bool sending() const { return _sending; }
 
 protected:
+    QSizeF defaultSize() const override { return {640, 440}; }
     void createChildren() override;
     void updateDisplayList() override;
     bool accept() override;

@@ -14,8 +14,10 @@
 #include "service/UserManager.h"
 #include "theme/AssetsBitmapData.h"
 #include "util/LoadConfig.h"
+#include "view/SingleView.h"
 #include "view/canweitu/CanWeiTu2View.h"
 #include "view/other/AuthCheckUnifiedUtil.h"
+#include "view/other/FaultNotice.h"
 
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
@@ -40,15 +42,11 @@ namespace {
 
 constexpr double kFooterHeight = 64;
 
+// The view navigator makes the one instance; it is known here once its children exist.
 std::weak_ptr<DianCaiDetailView>& instance()
 {
     static std::weak_ptr<DianCaiDetailView> one;
     return one;
-}
-bool& constructed()
-{
-    static bool made = false;
-    return made;
 }
 
 bool isDalvex() { return util::LoadConfig::vostContext == QStringLiteral("dalvex"); }
@@ -81,9 +79,7 @@ protected:
 
 DianCaiDetailView::DianCaiDetailView()
 {
-    if (constructed())
-        throw std::runtime_error(SECOND_INSTANCE.toStdString());
-    constructed() = true;
+    SingleView<DianCaiDetailView>::claim(SECOND_INSTANCE);
     setName(QStringLiteral("dianCaiDetailView"));
     setTitle(QStringLiteral("已点菜品"));
     setDoButtonVisible(false);
@@ -103,7 +99,7 @@ std::shared_ptr<DianCaiDetailView> DianCaiDetailView::getInstance()
 void DianCaiDetailView::resetForTests()
 {
     instance().reset();
-    constructed() = false;
+    SingleView<DianCaiDetailView>::reset();
 }
 
 void DianCaiDetailView::createChildren()
@@ -244,7 +240,7 @@ void DianCaiDetailView::load()
             if (!v || number != v->_loadNumber)
                 return;
             v->clearBill();
-            v->warn(FaultText::of(fault), QString());
+            other::FaultNotice::show(fault);
         });
 }
 
@@ -349,9 +345,10 @@ void DianCaiDetailView::changeBill(const std::function<void(service::SuccessHand
                 v->recomputeAndReload();
         },
         [self](const Service::FaultEvent* fault) {
+            // Shown as the central error display shows faults; the list stays as it was.
             if (auto v = self.lock()) {
                 v->_acting = false;
-                v->warn(FaultText::of(fault), QString());
+                other::FaultNotice::show(fault);
             }
         });
 }

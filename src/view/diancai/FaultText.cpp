@@ -1,5 +1,9 @@
 #include "FaultText.h"
 
+#include "component/AlertForWarn.h"
+#include "constant/LoginConstant.h"
+#include "util/ExceptUtil.h"
+
 namespace orvalen::view::diancai {
 
 namespace {
@@ -21,6 +25,20 @@ QString FaultText::of(const platform::remoting::FaultEvent* fault)
 QString FaultText::detailOf(const platform::remoting::FaultEvent* fault)
 {
     return fault ? firstNonBlank(fault->faultDetail, fault->faultString) : SESSION_REFUSED;
+}
+
+bool FaultText::handledCentrally(const platform::remoting::FaultEvent* fault)
+{
+    return fault && (fault->faultDetail == constant::LoginConstant::SESSION_INVALID ||
+                     fault->faultCode == QStringLiteral("Server.Processing.DuplicateSessionDetected") ||
+                     fault->faultDetail == util::ExceptUtil::POS_BIZ_DATE_CHANGE);
+}
+
+void FaultText::warn(const platform::remoting::FaultEvent* fault, const QString& title, bool detailFirst)
+{
+    if (handledCentrally(fault))
+        return;
+    component::AlertForWarn::show(detailFirst ? detailOf(fault) : of(fault), title);
 }
 
 std::vector<platform::core::Value> answerItems(const platform::core::Value& answer)

@@ -19,6 +19,12 @@ public:
     static QString of(const platform::remoting::FaultEvent* fault);
     // The same, the detail first.
     static QString detailOf(const platform::remoting::FaultEvent* fault);
+    // A fault the central error display answers itself whoever called (an invalid or taken-over
+    // session, a changed business date): a screen adds no card of its own.
+    static bool handledCentrally(const platform::remoting::FaultEvent* fault);
+    // A warning card with the fault's text (the detail first when asked), unless the fault is
+    // answered centrally.
+    static void warn(const platform::remoting::FaultEvent* fault, const QString& title = QString(), bool detailFirst = false);
 };
 
 // The elements of a list answer (an array of any kind); none for any other value.

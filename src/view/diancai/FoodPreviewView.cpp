@@ -13,6 +13,7 @@
 #include "component/FoodNameWithDescript.h"
 #include "component/ItemRaidLabe.h"
 #include "component/NumericStepperForCusWithBigIcon.h"
+#include "renderer/DishPictureCache.h"
 #include "renderer/ItemRendererForFood.h"
 #include "theme/AssetsBitmapData.h"
 #include "ui/component/Image.h"
@@ -171,10 +172,8 @@ void FoodPreviewView::commitProperties()
         url = util::AppAssetsManager::getFoodImageUrl(code + QStringLiteral(".jpg"));
     app::PexoLog::logSet(QStringLiteral("大图Code为:") + code);
     app::PexoLog::logSet(QStringLiteral("大图地址为:") + url.value_or(QString()));
-    if (url)
-        _picture->setSource(*url);
-    else
-        _picture->setBitmapdata(theme::AssetsBitmapData::foodNoneIcon);
+    const auto photo = url ? renderer::DishPictureCache::photos().get(*url) : nullptr;
+    _picture->setBitmapdata(photo ? photo : theme::AssetsBitmapData::foodNoneIcon);
 
     const bool variants = _dish->hasPriceVariants();
     const bool soldOut = !variants && _dish->isSellOff() == QStringLiteral("T") && inCart.isZero();

@@ -6,6 +6,7 @@
 #include "DianCaiView.h"
 #include "FoodPreviewView.h"
 #include "QuantityInput.h"
+#include "SessionHeaderLabels.h"
 #include "ShoppingCart.h"
 
 #include "app/AppDataManager.h"
@@ -20,7 +21,6 @@
 #include "view/other/DetailOpraEventSeven.h"
 #include "view/other/NoteView.h"
 #include "view/other/NumberView.h"
-#include "view/diancai/SessionHeaderLabels.h"
 #include "view/other/RemarkView.h"
 #include "view/other/TempUpdateView.h"
 #include "view/other/VerifyShiftView.h"
@@ -35,7 +35,6 @@
 #include "ui/component/Button.h"
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
-#include "ui/component/ViewNavigator.h"
 #include "ui/core/Application.h"
 #include "ui/core/WeakRef.h"
 #include "ui/event/UIEvent.h"
@@ -91,6 +90,8 @@ WodeDianCaiView::WodeDianCaiView()
     setDoButtonVisible(false);
     // Read once: the names follow the language the screen was made in.
     _english = app::AppDataManager::getInstance().useEnglishLanguage;
+    // The map copies the lines it sends; the hold's copies carry the whole-order remark, the
+    // cart's own lines never do.
     openTableMap = [this](const QString& flag, const QString& shift) { canweitu::CanWeiTuView::openFrom(*this, flag, shift); };
 }
 
@@ -310,6 +311,11 @@ void WodeDianCaiView::showTotals()
     _total->setText(QStringLiteral("￥") + CartAmounts::amountText(t.total));
     _count->setText(QStringLiteral("数量:") + CartAmounts::shownQuantity(t.count));
     invalidateDisplayList();
+}
+
+std::shared_ptr<component::LabelWithIcon> WodeDianCaiView::userLabel() const
+{
+    return _header ? _header->user : nullptr;
 }
 
 void WodeDianCaiView::comebackButtion(const QString& text)

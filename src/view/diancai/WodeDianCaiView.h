@@ -20,13 +20,14 @@
 
 namespace pexo::component { class Button; class Label; class List; }
 namespace platform::display { class Bitmap; class Sprite; }
-namespace orvalen::component { class ButtonWithSelectedState; }
+namespace orvalen::component { class ButtonWithSelectedState; class LabelWithIcon; }
 namespace orvalen::entity { class PosOrder; }
 namespace orvalen::renderer { class ItemRendererForWodeDianCaiHeader; }
-namespace orvalen::view::diancai { class SessionHeaderLabels; }
 namespace orvalen::view::other { class DetailOpraEventFiveOr; class DetailOpraEventSeven; }
 
 namespace orvalen::view::diancai {
+
+class SessionHeaderLabels;
 
 class WodeDianCaiView : public component::CusView {
 public:
@@ -77,6 +78,8 @@ public:
     const std::shared_ptr<pexo::component::Label>& countDisplay() const { return _count; }
     // The title bar's hotel, outlet, user and date labels; none before the header is made.
     const SessionHeaderLabels* header() const { return _header.get(); }
+    // The user label of the title bar (what the table map and the menu give back and take).
+    std::shared_ptr<component::LabelWithIcon> userLabel() const;
     const std::shared_ptr<component::ButtonWithSelectedState>& numberButton() const { return _number; }
     const std::shared_ptr<component::ButtonWithSelectedState>& temporaryButton() const { return _temporary; }
     // Whether a shift and password check is open now.

@@ -177,7 +177,11 @@ void RelistView::confirm()
     _loginUtil->addEventListener(event::LoginEvent::LOGIN_SUCCESS, lifeToken(), [this](Event& e) {
         loginSuccess(static_cast<event::LoginEvent&>(e).userDto);
     });
-    _loginUtil->addEventListener(event::LoginEvent::LOGIN_FAILED, lifeToken(), [this](Event& e) {
+    // A refused sign-in leaves the signed-in waiter's session in force: the login drops the
+    // channel set and the user header when it fails, so they are kept aside and put back.
+    const auto kept = LoginSession::keep();
+    _loginUtil->addEventListener(event::LoginEvent::LOGIN_FAILED, lifeToken(), [this, kept](Event& e) {
+        LoginSession::restore(kept);
         loginFailed(text(static_cast<event::LoginEvent&>(e).error));
     });
     util::ExceptUtil::start();

@@ -9,6 +9,7 @@
 #include "view/canweitu/ChoosePccodeView.h"
 #include "view/diancai/DianCaiDetailView.h"
 #include "view/diancai/DianCaiView.h"
+#include "view/diancai/FaultText.h"
 
 #include "FaultInjector.h"
 #include "component/ButtonWithBlackBackground.h"
@@ -16,6 +17,7 @@
 #include "renderer/ItemRendererForRoom.h"
 #include "renderer/ItemRendererForTable.h"
 #include "theme/AssetsBitmapData.h"
+#include "ui/component/Label.h"
 #include "ui/component/List.h"
 #include "ui/component/ViewNavigator.h"
 #include "ui/event/UIEvent.h"
@@ -84,7 +86,7 @@ protected:
         map->initData();
         settleCalls();
         // The map's own load of its first building, so that later counts start from here.
-        settle([&] { return mapQueries.size() >= 2; });
+        serve([&] { return mapQueries.size() >= 2; });
         settleCalls();
         return map;
     }
@@ -159,7 +161,7 @@ TEST_F(CanWeiTu2ViewTest, PullingTheTilesDownLoadsThemAgain)
     const int before = mapQueries.size();
     const QRectF list = screentest::stageBounds(*map->tableList());
     dragFrom(QPointF(list.center().x(), list.top() + 20), 0, 600, 10);
-    settle([&] { return mapQueries.size() > before; }, 5000);
+    serve([&] { return mapQueries.size() > before; }, 5000);
     EXPECT_EQ(mapQueries.size(), before + 1);
     EXPECT_EQ(navigator->currentView(), map) << "a drag is never a tap on a table";
 }
@@ -186,7 +188,7 @@ TEST_F(CanWeiTu2ViewTest, AFailedReservationSaysWhyAndLeavesTheTiles)
     catering::Injection in;
     in.operation = QStringLiteral("updateResNewMaster");
     in.faultString = QStringLiteral("预订已被取消");
-    fx.server().faults().arm(in);
+    server->server().faults().arm(in);
     tapTable(*map, QStringLiteral("A05"));
     EXPECT_EQ(warnings(), QStringList({"预订已被取消"}));
     EXPECT_EQ(text(tables()["A05"], "sta"), "1");
@@ -221,7 +223,12 @@ TEST_F(CanWeiTu2ViewTest, ChoosingAnOutletShowsItsTables)
     ASSERT_EQ(chooser->outlets().size(), 3);
     EXPECT_FALSE(screentest::isShowing(*chooser->cancelButton())) << "outlets to choose: no way out but choosing";
     advanceFrames(2);
-    screenshot(QStringLiteral("CanWeiTu2ViewTest_OutletChooser"));
+    const QImage shot = screenshot();
+    // The chooser lies over the tiles: its panel is near white where a green tile lies behind.
+    for (const QPoint p : {stagePoint(*chooser, chooser->width() / 2, 20), stagePoint(*chooser, 20, chooser->height() / 2)}) {
+        const QRgb c = shot.pixel(p);
+        EXPECT_TRUE(qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) > 230) << p.x() << "," << p.y();
+    }
     const auto tilesOfChooser = screentest::findAll<orvalen::renderer::ItemRendererForRoom>(chooser->outletList().get());
     QStringList names;
     for (const auto& t : tilesOfChooser)
@@ -255,7 +262,7 @@ TEST_F(CanWeiTu2ViewTest, AnOutletChooserWithNothingToOfferCanBeLeft)
     catering::Injection in;
     in.operation = QStringLiteral("getPosPccode");
     in.faultString = QStringLiteral("营业点查询失败");
-    fx.server().faults().arm(in);
+    server->server().faults().arm(in);
     auto map = open();
     map->openOutletChooser();
     settleCalls();
@@ -274,6 +281,22 @@ TEST_F(CanWeiTu2ViewTest, AnOutletChooserWithNothingToOfferCanBeLeft)
     settleCalls();
     EXPECT_EQ(chooser->outlets().size(), 3);
     EXPECT_FALSE(screentest::isShowing(*chooser->cancelButton()));
+}
+
+TEST_F(CanWeiTu2ViewTest, AnOutletQueryRefusedForAnInvalidSessionSaysSoAndCanBeLeft)
+{
+    auto map = open();
+    orvalen::service::Service::session_invalid = true;
+    map->openOutletChooser();
+    settleCalls();
+    auto chooser = map->outletChooser();
+    ASSERT_TRUE(chooser->parent());
+    EXPECT_EQ(chooser->messageDisplay()->text(), orvalen::view::diancai::FaultText::SESSION_REFUSED);
+    EXPECT_TRUE(screentest::isShowing(*chooser->cancelButton()));
+    EXPECT_TRUE(uncaught.isEmpty()) << uncaught.join('|').toStdString();
+    chooser->cancel();
+    advanceFrames(2);
+    EXPECT_FALSE(chooser->parent());
 }
 
 TEST_F(CanWeiTu2ViewTest, TheMenuOpensTheMapOfItsOutlet)

@@ -539,6 +539,41 @@ TEST_F(CanWeiTuViewTest, TheCartOpensTheMapInItsModeAndTheBackButtonReturnsToIt)
     EXPECT_EQ(LocalPlu::list()->length(), 1);
 }
 
+TEST_F(CanWeiTuViewTest, AFailedRecomputeIsToldAfterTheOrderWentThrough)
+{
+    order("11", {{0, 2}});
+    const Counts cart = cartCounts();
+    auto map = openMap(CanWeiTuView::SEND);
+    const Bill before = billOn("A03");
+    armFault("updateGetPosMasterDtoForCo");
+    ASSERT_EQ(sendTo(map, "A03"), End::Done);
+    ASSERT_TRUE(serve([&] { return warning() != nullptr; }));
+    EXPECT_EQ(*warning()->text(), "主单重建失败");
+    EXPECT_EQ(billOn("A03").sent, plus(before.sent, cart));
+    EXPECT_EQ(LocalPlu::list()->length(), 0);
+}
+
+TEST_F(CanWeiTuViewTest, AFailedStateQueryIsShownAndTheMapTakesTapsAgain)
+{
+    order("11", {{0, 1}});
+    auto map = openMap(CanWeiTuView::SEND);
+    armFault("getDataBySql", "查询失败");
+    tap(*tile(map, "A03"));
+    ASSERT_TRUE(serve([&] { return !uncaught.isEmpty(); }));
+    EXPECT_TRUE(uncaught.back().startsWith("查询失败")) << qPrintable(uncaught.back());
+    EXPECT_TRUE(map->idle());
+    EXPECT_FALSE(box(false));
+    // Refused before it left (the session marked invalid): the fixed text, never an empty card.
+    Service::session_invalid = true;
+    tap(*tile(map, "A03"));
+    ASSERT_TRUE(serve([&] { return warning() != nullptr; }));
+    EXPECT_EQ(*warning()->text(), "登录已失效，请重新登录后再试");
+    EXPECT_TRUE(map->idle());
+    dismissWarnings();
+    Service::session_invalid = false;
+    ASSERT_EQ(sendTo(map, "A03"), End::Done);
+}
+
 // ---- a fault at each remote call ------------------------------------------------------------
 
 namespace {
@@ -586,7 +621,12 @@ TEST_P(CanWeiTuFaultTest, AfterTheRetryTheBillHoldsEachLineOnceAndOnlyThenIsTheC
     if (c.kind == Kind::LostAnswer) {
         // The server acts at once and holds its answer back; the connection then breaks.
         ASSERT_TRUE(serve([&] { return sent; }));
-        serveFrames(10);
+        if (c.operation == "saveCachePosOrder")
+            ASSERT_TRUE(serve([&] { return billOn("A03").held == plus(before.held, cart); }));
+        else if (c.operation == "updateOrderToDetail")
+            ASSERT_TRUE(serve([&] { return billOn("A03").sent == plus(before.sent, cart); }));
+        else
+            serveFrames(10);
         Service::singletonChannelSet()->disconnectAll();
     }
     ASSERT_TRUE(serve([&] { return warning() != nullptr; }, 20000));
