@@ -53,6 +53,21 @@
 #include "view/other/RemarkView.h"
 #include "view/other/TempUpdateView.h"
 #include "view/other/VerifyShiftView.h"
+#include "view/login/LoginView.h"
+#include "view/login/RelistView.h"
+#include "view/setting/LinkSettingView.h"
+#include "view/setting/TextInputForAddress.h"
+#include "view/other/NoteView.h"
+#include "view/other/RemarkView.h"
+#include "app/AppViewMananger.h"
+#include "service/UserManager.h"
+#include "view/other/VerifyView.h"
+#include "view/other/AuthorizationWnd.h"
+#include "view/diancai/DetailDelView.h"
+#include "view/diancai/DianCaiDetailView.h"
+#include "view/canweitu/CanWeiTu2View.h"
+#include "renderer/ItemRendererForDianCaiDetail.h"
+#include "component/ButtonWithBlackBackground.h"
 #include "component/ItemRendererForNote.h"
 #include "component/ItemRaidLabe.h"
 #include "component/TextInputWithPrompt.h"
@@ -268,6 +283,111 @@ protected:
             if (a->stage() && (a->name() == "doneAlert") == done)
                 found = a;
         return found;
+    }
+    // Opens the menu of the first outlet from the outlet choice.
+    std::shared_ptr<diancai::DianCaiView> toMenu(home::HomeView& home)
+    {
+        tap(*outletTiles(home).front());
+        EXPECT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }, 30000));
+        auto menu = current<diancai::DianCaiView>();
+        EXPECT_TRUE(pump([&] { return menu && !menu->menu().entries().empty(); }, 30000));
+        settle();
+        return menu;
+    }
+    void addBySearch(diancai::DianCaiView& menu, const QString& code)
+    {
+        search(menu, code);
+        auto t = dishTile(menu, code);
+        ASSERT_TRUE(t) << qPrintable(code);
+        tap(*t->stepper()->incrementIconButton());
+        advanceFrames(2);
+        search(menu, QString());
+    }
+    // The checked way from the cart to the table map: the button, the password, the shift.
+    std::shared_ptr<canweitu::CanWeiTuView> checkAndMap(diancai::WodeDianCaiView& cartView, const char* button, const char* step)
+    {
+        tapNamed(&cartView, button);
+        auto check = popUp<orvalen::view::other::VerifyShiftView>();
+        EXPECT_TRUE(check) << button;
+        if (!check)
+            return nullptr;
+        type(*check->passwordInput(), QStringLiteral("waiter123"));
+        advanceFrames(1);
+        shot(step);
+        tapNamed(check.get(), "okButton");
+        EXPECT_TRUE(pump([&] { return current<canweitu::CanWeiTuView>() != nullptr; }));
+        auto map = current<canweitu::CanWeiTuView>();
+        EXPECT_TRUE(pump([&] { return map && !map->rows().isEmpty() && !firstFreeTable(*map).isEmpty(); }));
+        settle();
+        return map;
+    }
+    // A tap on the table, "确定" on the question: the box that follows, or none.
+    std::shared_ptr<other::AlertView> orderTo(canweitu::CanWeiTuView& map, const QString& table)
+    {
+        tap(*tableTile(map, table));
+        EXPECT_TRUE(pump([&] { return box(false) || !alerts().empty(); }));
+        advanceFrames(2);
+        auto question = box(false);
+        EXPECT_TRUE(question) << qPrintable(warningText());
+        if (!question)
+            return nullptr;
+        EXPECT_EQ(question->msg(), canweitu::CanWeiTuView::confirmText(table, map.flag() == canweitu::CanWeiTuView::HOLD, false));
+        tap(*question->okButton);
+        EXPECT_TRUE(pump([&] { return box(true) || !alerts().empty(); }));
+        advanceFrames(2);
+        return box(true);
+    }
+    // The ordered dishes' rows as shown: name price unit quantity amount remark state.
+    QStringList orderedRows(diancai::DianCaiDetailView& view)
+    {
+        QStringList out;
+        int i = 0;
+        for (const Value& l : view.lines())
+            out << orvalen::renderer::ItemRendererForDianCaiDetail::cellTexts(l, i++, false).mid(1).join(QLatin1Char(' '));
+        return out;
+    }
+    void selectOrdered(diancai::DianCaiDetailView& view, int row)
+    {
+        view.lineList()->validateNow();
+        advanceFrames(2);
+        const QRectF list = screentest::stageBounds(*view.lineList());
+        tapAt(QPointF(list.x() + 300, list.y() + row * orvalen::renderer::ItemRendererForDianCaiDetail::ROW_HEIGHT + 20));
+        advanceFrames(2);
+    }
+    void press(const std::shared_ptr<orvalen::component::ButtonWithBlackBackground>& b)
+    {
+        ASSERT_TRUE(screentest::isShowing(*b)) << qPrintable(b->name());
+        tap(*b);
+        advanceFrames(2);
+        settle();
+    }
+    // The client ended and started again on the same machine: memory, screens and the session
+    // gone, the local files kept.
+    void restart()
+    {
+        pexo::manager::PopUpManager::removeAllPopUp();
+        if (root && root->parent())
+            stage().removeChild(root.get());
+        root.reset();
+        talvero.reset();
+        advanceFrames(2);
+        canweitu::CanWeiTuView::resetForTests();
+        canweitu::StaticingSelectView::resetForTests();
+        diancai::ShoppingCart::resetForTests();
+        diancai::FoodPreviewView::resetForTests();
+        diancai::DianCaiDetailView::resetForTests();
+        diancai::CartLineIds::resetForTests();
+        orvalen::view::other::NoteView::resetForTests();
+        orvalen::view::other::RemarkView::resetForTests();
+        orvalen::app::BusyMask::close();
+        orvalen::component::LoadingView::resetForTests();
+        orvalen::service::UserManager::resetForTests();
+        orvalen::event::EventLocator::getInstance().resetForTests();
+        orvalen::event::AppEventDispatcher::getInstance().removeAllEventListeners();
+        resetAppState();
+        resetShell();
+        platform::runtime::ApplicationRuntime::reload();
+        boot();
     }
     QString warningText()
     {
@@ -487,17 +607,8 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
 
     // --- "送单": the shift and the password, then the table map --------------------------------
     const std::vector<ServerLine> sending = cartLines();
-    tapNamed(cartView.get(), "sendButton");
-    auto check = popUp<orvalen::view::other::VerifyShiftView>();
-    ASSERT_TRUE(check);
-    type(*check->passwordInput(), QStringLiteral("waiter123"));
-    advanceFrames(1);
-    shot("15_SendCheck");
-    tapNamed(check.get(), "okButton");
-    ASSERT_TRUE(pump([&] { return current<canweitu::CanWeiTuView>() != nullptr; }));
-    auto map = current<canweitu::CanWeiTuView>();
-    ASSERT_TRUE(pump([&] { return !map->rows().isEmpty() && !firstFreeTable(*map).isEmpty(); }));
-    settle();
+    auto map = checkAndMap(*cartView, "sendButton", "15_SendCheck");
+    ASSERT_TRUE(map);
     EXPECT_EQ(map->flag(), canweitu::CanWeiTuView::SEND);
     EXPECT_EQ(map->currentPcode(), outlet);
     EXPECT_TRUE(tableTile(*map, "A03")) << "the demo's open bill";
@@ -529,16 +640,7 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     EXPECT_EQ(cart().size(), 5);
 
     // Sent: the question, "确定", the success box.
-    tap(*tableTile(*map, table));
-    ASSERT_TRUE(pump([&] { return box(false) || !alerts().empty(); }));
-    advanceFrames(2);
-    auto question = box(false);
-    ASSERT_TRUE(question) << qPrintable(warningText());
-    EXPECT_EQ(question->msg(), canweitu::CanWeiTuView::confirmText(table, false, false));
-    tap(*question->okButton);
-    ASSERT_TRUE(pump([&] { return box(true) || !alerts().empty(); }));
-    advanceFrames(2);
-    auto done = box(true);
+    auto done = orderTo(*map, table);
     ASSERT_TRUE(done) << qPrintable(warningText());
     EXPECT_EQ(done->msg(), canweitu::CanWeiTuView::ORDERED);
     shot("18_Sent");
@@ -553,6 +655,201 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }));
     settle();
     shot("19_BackToOutlets");
+
+    // --- a second cart held on the same table --------------------------------------------------
+    home = current<home::HomeView>();
+    menu = toMenu(*home);
+    ASSERT_TRUE(menu);
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1502")));
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1101")));
+    ASSERT_EQ(cart(), QStringList({"1502x1", "1101x1"}));
+    tap(*badge);
+    ASSERT_TRUE(pump([&] { return current<diancai::WodeDianCaiView>() != nullptr; }));
+    settle();
+    cartView = current<diancai::WodeDianCaiView>();
+    EXPECT_EQ(cartView->totalDisplay()->text(), QStringLiteral("￥31.00"));
+    const std::vector<ServerLine> holding = cartLines();
+    map = checkAndMap(*cartView, "holdButton", "20_HoldCheck");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->flag(), canweitu::CanWeiTuView::HOLD);
+    done = orderTo(*map, table);
+    ASSERT_TRUE(done) << qPrintable(warningText());
+    EXPECT_EQ(done->msg(), canweitu::CanWeiTuView::SAVED);
+    shot("21_Held");
+    EXPECT_EQ(serverLines(accnt, "O"), holding) << "held, not in the kitchen";
+    EXPECT_EQ(serverLines(accnt, "D"), sending) << "the sent lines untouched";
+    EXPECT_TRUE(cart().isEmpty());
+    tap(*done->okButton);
+    ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }));
+    settle();
+
+    // --- the menu's table map behind the password, and the table's ordered dishes ---------------
+    menu = toMenu(*home);
+    ASSERT_TRUE(menu);
+    tap(*menu->tableLabel());
+    advanceFrames(2);
+    auto verify = popUp<other::VerifyView>();
+    ASSERT_TRUE(verify);
+    EXPECT_EQ(verify->title(), diancai::DianCaiView::TABLE_CHECK_TITLE);
+    type(*verify->passwordInput(), QStringLiteral("waiter123"));
+    tapNamed(verify.get(), "okButton");
+    ASSERT_TRUE(pump([&] { return current<canweitu::CanWeiTu2View>() != nullptr; }));
+    auto map2 = current<canweitu::CanWeiTu2View>();
+    ASSERT_TRUE(pump([&] { return !map2->shownRows().isEmpty(); }));
+    settle();
+    map2->tableList()->validateNow();
+    advanceFrames(2);
+    shot("22_MenuTableMap");
+    std::shared_ptr<ItemRendererForTable> ours;
+    for (const auto& t : screentest::findAll<ItemRendererForTable>(map2->tableList().get()))
+        if (t->visible() && prop(t->data(), "code") == table)
+            ours = t;
+    ASSERT_TRUE(ours);
+    EXPECT_EQ(ItemRendererForTable::stateOf(ours->data()), orvalen::entity::PosTableMap::TableState::Occupied);
+    tap(*ours);
+    ASSERT_TRUE(pump([&] { return current<diancai::DianCaiDetailView>() != nullptr; }));
+    auto ordered = current<diancai::DianCaiDetailView>();
+    ASSERT_TRUE(pump([&] { return ordered->lines().size() == 7; }));
+    settle();
+    EXPECT_EQ(ordered->accnt, accnt);
+    QStringList shownOrdered = orderedRows(*ordered);
+    EXPECT_TRUE(shownOrdered.at(5).endsWith(" R")) << qPrintable(shownOrdered.join('\n'));
+    EXPECT_TRUE(shownOrdered.at(6).endsWith(" R")) << qPrintable(shownOrdered.join('\n'));
+    EXPECT_TRUE(shownOrdered.at(0).endsWith(" I")) << qPrintable(shownOrdered.join('\n'));
+    shot("23_OrderedDishes");
+
+    // A held line deleted: off the bill.
+    selectOrdered(*ordered, 6);
+    ASSERT_TRUE(screentest::isShowing(*ordered->deleteButton()));
+    EXPECT_FALSE(screentest::isShowing(*ordered->returnButton()));
+    press(ordered->deleteButton());
+    ASSERT_TRUE(pump([&] { return ordered->lines().size() == 6; }));
+    EXPECT_EQ(serverLines(accnt, "O"), std::vector<ServerLine>{holding.front()});
+    shot("24_HeldLineDeleted");
+
+    // The held lines sent: on the bill, in the kitchen.
+    press(ordered->sendButton());
+    ASSERT_TRUE(pump([&] { return ordered->lines().size() == 6 && orderedRows(*ordered).at(5).endsWith(" I"); }))
+        << qPrintable(orderedRows(*ordered).join('\n'));
+    EXPECT_TRUE(serverLines(accnt, "O").empty());
+    auto onBill = sending;
+    onBill.push_back(holding.front());
+    EXPECT_EQ(serverLines(accnt, "D"), onBill);
+    shot("25_HeldLinesSent");
+
+    // A dish returned: the waiter lacks the right, a manager grants it, a reason and a quantity.
+    selectOrdered(*ordered, 0);
+    press(ordered->returnButton());
+    auto wnd = popUp<other::AuthorizationWnd>();
+    ASSERT_TRUE(wnd) << qPrintable(warningText());
+    EXPECT_EQ(wnd->authCode, diancai::DianCaiDetailView::RIGHT_DELETE);
+    type(*wnd->userInput, QStringLiteral("MANAGER"));
+    type(*wnd->passwordInput, QStringLiteral("manager123"));
+    shot("26_Authorisation");
+    tap(*wnd->okButton);
+    advanceFrames(2);
+    settle();
+    auto returning = popUp<diancai::DetailDelView>();
+    ASSERT_TRUE(returning) << qPrintable(warningText());
+    std::shared_ptr<orvalen::component::ItemRendererForNote> reason;
+    for (const auto& r : screentest::findAll<orvalen::component::ItemRendererForNote>(returning->reasonList().get()))
+        if (r->visible() && r->index() == 0)
+            reason = r;
+    ASSERT_TRUE(reason);
+    tap(*reason);
+    typeOver(*returning->quantityInput(), QStringLiteral("1"), stagePoint(*returning, 30, 12));
+    advanceFrames(1);
+    shot("27_Return");
+    tapNamed(returning.get(), "okButton");
+    settle();
+    EXPECT_FALSE(popUp<diancai::DetailDelView>()) << qPrintable(warningText());
+    ASSERT_TRUE(pump([&] { return orderedRows(*ordered).at(0).contains(QStringLiteral(" 1.00 58.00 ")); }))
+        << qPrintable(orderedRows(*ordered).join('\n'));
+    EXPECT_EQ(query("SELECT count(*) AS n FROM pos_return WHERE accnt = ?", {Value(accnt)}).rows.at(0).find("n")->toString(), "1");
+    // What the bill costs now, as the server recomputed it: the lines plus the outlet's tenth.
+    Decimal lines(0);
+    for (const auto& l : serverLines(accnt, "D"))
+        lines = lines + Decimal::fromText(l.amount);
+    EXPECT_EQ(lines.toFixed(2), "896.85");
+    const QString charge = text(query("SELECT charge FROM pos_master WHERE accnt = ?", {Value(accnt)}).rows.at(0), "charge");
+    EXPECT_EQ(charge, "986.54");
+    EXPECT_EQ(ordered->amountDisplay()->text(), QStringLiteral("￥") + charge);
+    shot("28_Returned");
+
+    // --- back to the menu, and a change of user ---------------------------------------------------
+    tapNamed(ordered.get(), "returnBackButton");
+    ASSERT_TRUE(pump([&] { return current<canweitu::CanWeiTu2View>() != nullptr; }));
+    settle();
+    tap(*current<canweitu::CanWeiTu2View>()->backButton());
+    ASSERT_TRUE(pump([&] { return current<diancai::DianCaiView>() != nullptr; }));
+    settle();
+    menu = current<diancai::DianCaiView>();
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1101")));
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1101")));
+    ASSERT_EQ(cart(), QStringList{"1101x2"});
+    tap(*menu->userLabel());
+    advanceFrames(3);
+    auto relist = popUp<login::RelistView>();
+    ASSERT_TRUE(relist);
+    EXPECT_EQ(relist->userInput->text(), QStringLiteral("WAITER"));
+    typeOver(*relist->userInput, QStringLiteral("MANAGER"), stagePoint(*relist, 30, 12));
+    type(*relist->passwordInput, QStringLiteral("manager123"));
+    advanceFrames(1);
+    shot("29_ChangeOfUser");
+    tap(*relist->okButton);
+    ASSERT_TRUE(pump([&] { return relist->stage() == nullptr; }, 30000)) << qPrintable(alertTexts().join('|'));
+    ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }));
+    settle();
+    EXPECT_EQ(orvalen::service::UserManager::getUserCode(), QStringLiteral("MANAGER"));
+    EXPECT_EQ(cart(), QStringList{"1101x2"}) << "the next user finds the cart as it was";
+    home = current<home::HomeView>();
+    menu = toMenu(*home);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->userLabel()->text().startsWith(QStringLiteral("MANAGER(1)@"))) << qPrintable(menu->userLabel()->text());
+    EXPECT_EQ(badge->num(), Decimal(2));
+    shot("30_MenuOfTheNextUser");
+
+    // --- a restart: the login screen, the settings, and the cart kept on the machine --------------
+    const QStringList kept = cart();
+    restart();
+    EXPECT_TRUE(LocalPlu::list()->isEmpty()) << "memory starts empty";
+    login = panel();
+    ASSERT_TRUE(login);
+    orvalen::app::Talvero::openSettings = [] {
+        if (auto main = orvalen::app::AppViewMananger::mainView.get())
+            if (auto settings = main->pushView<setting::LinkSettingView>())
+                settings->initData();
+    };  // what the application's start installs
+    tap(*current<login::LoginView>()->settingButton);
+    ASSERT_TRUE(pump([&] { return current<setting::LinkSettingView>() != nullptr; }));
+    settle();
+    auto settings = current<setting::LinkSettingView>();
+    EXPECT_EQ(settings->cacheRow->text(), QStringLiteral("重建缓存"));
+    EXPECT_TRUE(server->baseUrl().contains(settings->serverRow->text())) << qPrintable(settings->serverRow->text());
+    shot("31_Settings");
+    tap(*settings->backButton());
+    ASSERT_TRUE(pump([&] { return current<login::LoginView>() != nullptr; }));
+    settle();
+
+    ASSERT_TRUE(loginAsWaiter()) << qPrintable(alertTexts().join('|'));
+    ASSERT_TRUE(chooseFirstShift());
+    ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }, 30000));
+    home = current<home::HomeView>();
+    ASSERT_TRUE(pump([&] { return !home->outlets().isEmpty(); }, 30000));
+    settle();
+    menu = toMenu(*home);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(cart(), kept) << "the cart table gives the cart back";
+    badge = diancai::ShoppingCart::getInstance();
+    EXPECT_EQ(badge->num(), Decimal(2));
+    EXPECT_EQ(badge->price(), Decimal(56));
+    search(*menu, QStringLiteral("1101"));
+    ASSERT_TRUE(dishTile(*menu, "1101"));
+    EXPECT_EQ(dishTile(*menu, "1101")->stepper()->value(), 2) << "the tile shows what the cart holds";
+    shot("32_RestoredCart");
+    // The server is as the road left it: the table still open with its six lines.
+    EXPECT_EQ(openBill(table), accnt);
+    EXPECT_EQ(serverLines(accnt, "D").size(), 6u);
 }
 
 } // namespace
