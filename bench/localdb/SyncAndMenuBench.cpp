@@ -22,6 +22,7 @@
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
+#include "platform/runtime/ApplicationRuntime.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -356,6 +357,9 @@ void BM_MenuQuery(benchmark::State& state, const Query* query)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The client's heap policy: freed heap stays for reuse, so a menu dropped and listed again
+    // is not faulted in afresh each time.
+    platform::runtime::ApplicationRuntime::keepFreedHeap();
     SessionScope::install({[] { return platform::core::MaybeText(QStringLiteral("1")); },
                            [] { return platform::core::MaybeText(QStringLiteral("1")); }, nullptr, nullptr, nullptr, nullptr});
     for (const auto& [name, query] : menuQueries())
