@@ -867,12 +867,13 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
 
 // ---- the sending stretch again, with a fault at each of its remote calls in turn --------------
 
-enum class FaultKind { ServerFault, TimeOut };
+enum class FaultKind { ServerFault, TimeOut, SessionLost };
 
 struct RoadFault {
     const char* name;
     const char* operation;
     FaultKind kind;
+    bool hold = false;  // "暂存" instead of "送单"
 };
 
 void PrintTo(const RoadFault& f, std::ostream* os) { *os << f.name; }
@@ -897,10 +898,13 @@ protected:
             // The server acts at once and holds its answer back past the client's patience.
             in.kind = catering::Injection::Kind::Delay;
             in.delayMs = 60000;
+        } else if (f.kind == FaultKind::SessionLost) {
+            in.kind = catering::Injection::Kind::DropSession;  // the server declares it invalid
         }
         server->server().faults().arm(in);
     }
-    // What the waiter does with what the screen says: reads it and closes it.
+    // What the waiter does with what the screen says: reads it and closes it (for a session the
+    // server declared invalid, "确定" is the reconnect).
     void dismiss()
     {
         for (int i = 0; i < 5 && !alerts().empty(); ++i)
@@ -932,7 +936,7 @@ TEST_P(RoadUnderFaults, AfterTheWaitersRetryTheBillTheCartAndTheMapAgree)
     settle();
     const std::vector<ServerLine> sending = cartLines();
     ASSERT_EQ(sending.size(), 2u);
-    auto map = checkAndMap(*current<diancai::WodeDianCaiView>(), "sendButton", "Faults_SendCheck");
+    auto map = checkAndMap(*current<diancai::WodeDianCaiView>(), f.hold ? "holdButton" : "sendButton", "Faults_Check");
     ASSERT_TRUE(map);
     const QString table = firstFreeTable(*map);
     ASSERT_FALSE(table.isEmpty());
@@ -987,13 +991,16 @@ TEST_P(RoadUnderFaults, AfterTheWaitersRetryTheBillTheCartAndTheMapAgree)
     if (!faultShown)  // a failed recompute is told after the order went through
         faultShown = pump([&] { return !alerts().empty(); }, 2000);
     shot((QStringLiteral("Faults_") + QString::fromLatin1(f.name)).toLatin1().constData());
+    EXPECT_FALSE(server->server().faults().take(QString(), QString::fromLatin1(f.operation)).has_value()) << "the road met the fault";
     EXPECT_TRUE(faultShown || f.kind == FaultKind::TimeOut) << "a fault is told";
 
-    // Each line once on the bill, nothing left held, the cart empty, the table occupied.
+    EXPECT_EQ(done->msg(), f.hold ? canweitu::CanWeiTuView::SAVED : canweitu::CanWeiTuView::ORDERED);
+
+    // Each line once on the bill (sent, or held), the cart empty, the table occupied.
     const QString accnt = openBill(table);
     ASSERT_FALSE(accnt.isEmpty());
-    EXPECT_EQ(serverLines(accnt, "D"), sending);
-    EXPECT_TRUE(serverLines(accnt, "O").empty());
+    EXPECT_EQ(serverLines(accnt, f.hold ? "O" : "D"), sending);
+    EXPECT_TRUE(serverLines(accnt, f.hold ? "D" : "O").empty());
     EXPECT_EQ(query("SELECT count(*) AS n FROM pos_master WHERE tableno = ? AND sta = 'I'", {Value(table)}).rows.at(0).find("n")->toString(), "1");
     EXPECT_TRUE(cart().isEmpty());
     EXPECT_EQ(diancai::ShoppingCart::getInstance()->num(), Decimal(0));
@@ -1013,7 +1020,14 @@ INSTANTIATE_TEST_SUITE_P(EachCall, RoadUnderFaults,
                                            RoadFault{"SendFault", "updateOrderToDetail", FaultKind::ServerFault},
                                            RoadFault{"SendTimeOut", "updateOrderToDetail", FaultKind::TimeOut},
                                            RoadFault{"RecomputeFault", "updateGetPosMasterDtoForCo", FaultKind::ServerFault},
-                                           RoadFault{"RecomputeTimeOut", "updateGetPosMasterDtoForCo", FaultKind::TimeOut}),
+                                           RoadFault{"RecomputeTimeOut", "updateGetPosMasterDtoForCo", FaultKind::TimeOut},
+                                           RoadFault{"OpenTableSessionLost", "savePosMaster", FaultKind::SessionLost},
+                                           RoadFault{"CacheSessionLost", "saveCachePosOrder", FaultKind::SessionLost},
+                                           RoadFault{"SendSessionLost", "updateOrderToDetail", FaultKind::SessionLost},
+                                           RoadFault{"HoldStateQueryFault", "getDataBySql", FaultKind::ServerFault, true},
+                                           RoadFault{"HoldCacheFault", "saveCachePosOrder", FaultKind::ServerFault, true},
+                                           RoadFault{"HoldCacheTimeOut", "saveCachePosOrder", FaultKind::TimeOut, true},
+                                           RoadFault{"HoldCacheSessionLost", "saveCachePosOrder", FaultKind::SessionLost, true}),
                          [](const ::testing::TestParamInfo<RoadFault>& info) { return std::string(info.param.name); });
 
 } // namespace
