@@ -186,6 +186,10 @@ struct MenuScreen {
         view->pccode = QStringLiteral("10");
         view->pccodeDesc = QStringLiteral("中餐厅");
         view->doafter();
+        // Room for every frame of the longest case up front, so that the samples' own growth
+        // does not show in the resident memory measured.
+        for (auto* samples : {&frames, &steps, &paints, &cpus})
+            samples->reserve(40000);
         settle(30);
     }
     ~MenuScreen()
@@ -378,7 +382,7 @@ void BM_PlusToBadge(benchmark::State& state)
     MenuScreen screen;
     screen.tapAt(screen.centre(*screen.row(2)));
     screen.settle(5);
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     auto badge = view::diancai::ShoppingCart::getInstance();
     for (auto _ : state) {
         auto tile = screen.firstTile();
@@ -387,10 +391,12 @@ void BM_PlusToBadge(benchmark::State& state)
             break;
         }
         const auto before = badge->num();
+        const double c0 = processCpuMs();
         const auto t0 = Clock::now();
         screen.tapAt(screen.centre(*tile->stepper()->incrementIconButton()));
         screen.frame();
         times.push_back(ms(Clock::now() - t0));
+        cpu.push_back(processCpuMs() - c0);
         if (!(badge->num() > before))
             state.SkipWithError("the badge did not count the dish");
         state.PauseTiming();
@@ -405,6 +411,8 @@ void BM_PlusToBadge(benchmark::State& state)
         state.ResumeTiming();
     }
     report(state, "tap_to_badge", times);
+    // Beside the wall time, the processor time of all threads, as for the frames.
+    report(state, "tap_to_badge_cpu", cpu);
 }
 BENCHMARK(BM_PlusToBadge)->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -9,6 +9,8 @@ namespace orvalen::component {
 
 CusLabelRoll::CusLabelRoll()
 {
+    // A name that fits begins at the left edge, where a rolling one comes back to.
+    setTextAlign(QStringLiteral("left"));
     addEventListener(platform::events::Event::ENTER_FRAME, lifeToken(),
                      [this](platform::events::Event&) { enterFrameHandler(); });
 }
@@ -23,12 +25,14 @@ void CusLabelRoll::setTextDisplayWidth(double length)
     _widthText = std::isfinite(w) ? w : 0;
     // A new name starts again from the right edge.
     _isRoll = _widthText > width();
+    _rollFollowsWidth = true;
     _placed = false;
     invalidateDisplayList();
 }
 
 void CusLabelRoll::setIsRoll(bool value)
 {
+    _rollFollowsWidth = false;
     if (_isRoll == value)
         return;
     _isRoll = value;
@@ -43,6 +47,10 @@ void CusLabelRoll::updateDisplayList()
     const double rollingX = textDisplay ? textDisplay->x() : 0;
     Label::updateDisplayList();
     clip();
+    if (_rollFollowsWidth && (_widthText > width()) != _isRoll) {
+        _isRoll = !_isRoll;
+        _placed = false;
+    }
     if (!_isRoll) {
         textDisplay->setX(0);
         textDisplay->setWidth(width());

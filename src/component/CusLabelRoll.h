@@ -16,11 +16,13 @@ public:
 
     // The caller's count of characters (the dish tile counts a character below code 112 as
     // 0.5, any other as 1). The text width is the field's font size (15 without a field) times
-    // the count, plus 1; a width within the label stops the rolling.
+    // the count, plus 1; a width within the label stops the rolling. The label's width is
+    // often set only after the text, so the choice is made again whenever the width changes.
     void setTextDisplayWidth(double length);
 
     double widthText() const { return _widthText; }
     bool isRoll() const { return _isRoll; }
+    // Fixes the rolling until the next setTextDisplayWidth.
     void setIsRoll(bool value);
     // Where the text is now, in the label's space.
     double textX() const;
@@ -34,6 +36,7 @@ private:
 
     double _widthText = 0;
     bool _isRoll = true;
+    bool _rollFollowsWidth = false;
     bool _placed = false;
     bool _holdOneFrame = false;
 };

@@ -42,6 +42,7 @@ public:
     const std::shared_ptr<component::ItemRaidLabe>& variantDisplay() const { return _variant; }
     const std::shared_ptr<pexo::component::Label>& priceDisplay() const { return _price; }
     const std::shared_ptr<component::CusLabelRoll>& nameDisplay() const { return _name; }
+    const std::shared_ptr<pexo::component::Image>& pictureDisplay() const { return _picture; }
 
 protected:
     void createChildren() override;

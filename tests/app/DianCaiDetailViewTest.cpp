@@ -455,6 +455,21 @@ TEST_F(DianCaiDetailViewTest, EachEntryStartsAfreshAndAnAbsentBillIsNotFound)
     EXPECT_EQ(int(bill(accnt, QStringLiteral("A01"))->list2()->size()), before);
     EXPECT_THROW(DianCaiDetailView(), std::runtime_error);
 
+    // A failed load leaves no bill behind either, and the fault is shown as faults are.
+    view->accnt = accnt;
+    view->tableNo = table;
+    view->initPage();
+    settleCalls();
+    ASSERT_EQ(view->lines().size(), 5u);
+    armFault(QStringLiteral("getPosMasterDtoByAccnt"));
+    uncaught.clear();
+    view->initPage();
+    settleCalls();
+    EXPECT_TRUE(view->lines().empty());
+    EXPECT_FALSE(view->posMaster());
+    EXPECT_EQ(view->amountDisplay()->text(), "￥0.00");
+    EXPECT_EQ(uncaught, QStringList({"测试注入的错误"}));
+
     // Two entries in a row: the answer of the first one is dropped.
     view->accnt = accnt;
     view->tableNo = QStringLiteral("A01");

@@ -27,15 +27,19 @@
 
 #include "component/IconButton.h"
 #include "component/LabelWithIcon.h"
+#include "component/CusLabelRoll.h"
 #include "component/ItemRaidLabe.h"
 #include "component/NumericStepperForCus.h"
 #include "component/NumericStepperForCusWithBigIcon.h"
 #include "component/TextInputWithIcon.h"
 #include "component/TextInputWithSearchIcon.h"
+#include "localdb/EncryptedLocalStoreUtil.h"
 #include "localdb/LocalPosOrderCrud.h"
 #include "renderer/ItemRendererForCategory.h"
 #include "renderer/ItemRendererForFood.h"
 #include "renderer/ItemRendererForRoom.h"
+#include "theme/AssetsBitmapData.h"
+#include "ui/component/Image.h"
 #include "ui/component/List.h"
 #include "component/ItemRendererForMorePrice.h"
 #include "layout/ListPageVirtualLayoutForIndicator.h"
@@ -370,6 +374,92 @@ TEST_F(OrderingScreen, PagesSoldOutMarksPreviewVariantsAndRestoreOnTheDemoMenu)
     menu->doafter();
     EXPECT_EQ(cart(), shown);
     EXPECT_EQ(diancai::ShoppingCart::getInstance()->num(), diancai::CartAmounts::cartTotals().count);
+}
+
+// A first run: no picture downloaded yet, the first page of the first outlet as it opens.
+// Every tile shows the no-picture image, and a name that fits stands still at the left of
+// the bottom strip, clear of the price.
+TEST_F(OrderingScreen, FirstMenuPageWithoutDownloadedPicturesShowsPlaceholdersAndNames)
+{
+    auto home = toOutletChoice();
+    ASSERT_TRUE(home);
+    auto menu = toMenu(*home, 0);
+    ASSERT_TRUE(menu);
+    advanceFrames(20);  // a rolling name would have moved by now
+    const auto shown = tiles(*menu);
+    ASSERT_GE(shown.size(), 2u);
+    const QImage page = screenshot(QStringLiteral("OrderingScreen_FirstRunMenu"));
+    const auto placeholder = orvalen::theme::AssetsBitmapData::foodNoneIcon;
+    ASSERT_TRUE(placeholder);
+    for (const auto& t : shown) {
+        const QString code = t->dish()->code().value_or("?");
+        EXPECT_FALSE(ItemRendererForFood::pictureOf(*t->dish())) << qPrintable(code);
+        EXPECT_EQ(t->pictureDisplay()->bitmapdata(), placeholder) << qPrintable(code);
+        // The placeholder is light grey where a bare tile is dark.
+        const QRect inner = screentest::stageBounds(*t->pictureDisplay()).toRect().adjusted(12, 12, -12, -12);
+        EXPECT_GT(qGray(screentest::averageColour(page, inner)), 180) << qPrintable(code);
+
+        const auto name = t->nameDisplay();
+        EXPECT_EQ(name->text(), t->dish()->descript().value_or(QString())) << qPrintable(code);
+        ASSERT_FALSE(name->text().isEmpty());
+        const QRectF tile = screentest::stageBounds(*t);
+        const QRectF label = screentest::stageBounds(*name);
+        EXPECT_NEAR(label.left() - tile.left(), 8, 1) << qPrintable(code);
+        EXPECT_GE(label.top(), tile.bottom() - ItemRendererForFood::STRIP_HEIGHT - 1) << qPrintable(code);
+        EXPECT_LE(label.right(), screentest::stageBounds(*t->priceDisplay()).left()) << qPrintable(code);
+        if (ItemRendererForFood::nameLength(name->text()) * 15 + 1 <= name->width()) {
+            EXPECT_FALSE(name->isRoll()) << qPrintable(code);
+            EXPECT_EQ(name->textX(), 0) << qPrintable(code);
+            // The name's white ink begins at the label's left edge, not centred in it.
+            const QRect head = label.toRect().adjusted(0, 0, -int(label.width()) + 14, 0);
+            EXPECT_GT(screentest::countColour(page, head, 0xFFFFFF, 60), 8) << qPrintable(code);
+        }
+    }
+}
+
+// The English switch as stored before start-up: the dish tiles and the category rows name
+// everything in English, with the Chinese name as the row's second line.
+TEST_F(OrderingScreen, MenuInEnglishNamesDishesAndCategoriesInEnglish)
+{
+    using orvalen::localdb::EncryptedLocalStoreUtil;
+    EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::USE_ENGLISH_LANGUAGE, QStringLiteral("1"));
+    auto home = toOutletChoice();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(orvalen::app::AppDataManager::getInstance().useEnglishLanguage);
+    auto menu = toMenu(*home, 0);
+    ASSERT_TRUE(menu);
+    selectCategory(*menu, 1);  // all dishes
+    advanceFrames(20);
+    const QImage page = screenshot(QStringLiteral("OrderingScreen_MenuInEnglish"));
+
+    const auto shown = tiles(*menu);
+    ASSERT_GE(shown.size(), 2u);
+    for (const auto& t : shown) {
+        const auto dish = t->dish();
+        const QString english = dish->descriptEn().value_or(QString());
+        ASSERT_FALSE(english.isEmpty()) << qPrintable(dish->code().value_or("?"));
+        EXPECT_NE(english, dish->descript().value_or(QString()));
+        EXPECT_EQ(t->nameDisplay()->text(), english);
+        // An ASCII name counts half a full-width character, so most fit and stand still.
+        if (!t->nameDisplay()->isRoll()) {
+            const QRect head = screentest::stageBounds(*t->nameDisplay()).toRect();
+            EXPECT_GT(screentest::countColour(page, QRect(head.left(), head.top(), 12, head.height()), 0xFFFFFF, 60), 4)
+                << qPrintable(english);
+        }
+    }
+
+    int rows = 0;
+    for (const auto& row : screentest::findAll<orvalen::renderer::ItemRendererForCategory>(menu->categoryList().get())) {
+        if (!row->visible() || !screentest::isShowing(*row))
+            continue;
+        const auto& entry = menu->menu().entries().at(size_t(row->index()));
+        EXPECT_EQ(row->nameDisplay()->text(), entry.label(true)) << row->index();
+        EXPECT_EQ(row->otherDisplay()->text(), entry.label(false)) << row->index();
+        EXPECT_NE(row->nameDisplay()->text(), row->otherDisplay()->text()) << row->index();
+        ++rows;
+    }
+    EXPECT_GE(rows, 3);
+    EXPECT_EQ(menu->menu().entries()[0].label(true), QStringLiteral("Chef's Recommendation"));
 }
 
 TEST_F(OrderingScreen, OutletChangesOnlyWithAnAnswerToTheCartQuestion)

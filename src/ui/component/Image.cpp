@@ -32,6 +32,7 @@ void Image::setSource(const ImageSource& value)
     if (_source == value)
         return;
     _source = value;
+    _sourceChanged = true;
     invalidateProperties();
 }
 
@@ -71,6 +72,11 @@ void Image::setRadius(double value)
 void Image::commitProperties()
 {
     UIComponent::commitProperties();
+    // An image's first commit, or one for another reason, must not undo a picture given
+    // directly, such as a renderer's placeholder set just before.
+    if (!_sourceChanged)
+        return;
+    _sourceChanged = false;
     const QString* address = _source.address();
     // Whatever the new source is, a load for another address no longer concerns this image.
     if (!(address && _loadingAddress == *address))

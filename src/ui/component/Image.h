@@ -30,7 +30,8 @@ public:
 
     const ImageSource& source() const { return _source; }
     void setSource(const ImageSource& value);
-    // The picture drawn; set from the source or directly.
+    // The picture drawn; set from the source or directly. A picture set directly stays drawn
+    // until the source changes or another one is set.
     const std::shared_ptr<platform::display::BitmapData>& bitmapdata() const { return _bitmapdata; }
     void setBitmapdata(const std::shared_ptr<platform::display::BitmapData>& value);
     // Left column width, top row height, right column width, bottom row height, in pixels of
@@ -64,6 +65,8 @@ private:
     bool showsAddress(const QString& address) const;
 
     ImageSource _source;
+    // The source is applied once per change; a picture set directly stays until the next one.
+    bool _sourceChanged = false;
     std::shared_ptr<platform::display::BitmapData> _bitmapdata;
     std::optional<std::vector<double>> _scaleGrid;
     QString _fillMode = QStringLiteral("scale");

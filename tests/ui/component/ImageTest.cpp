@@ -247,6 +247,33 @@ TEST_F(ImageTest, EachKindOfSource)
     }
 }
 
+// A renderer gives its image a placeholder before the image was ever validated; the image's
+// own first pass, with no source set, must not wipe it; a later source still replaces it.
+TEST_F(ImageTest, APictureSetDirectlySurvivesTheFirstPassAndGivesWayToANewSource)
+{
+    auto image = std::make_shared<Image>();
+    image->setWidth(20);
+    image->setHeight(10);
+    auto placeholder = solid(20, 10, kBlue);
+    image->setBitmapdata(placeholder);
+    root->addChild(image);
+    frame();
+    EXPECT_EQ(image->bitmapdata(), placeholder);
+    EXPECT_EQ(rgbAt(render(), 10, 5), kBlue);
+
+    image->invalidateProperties();  // a pass for another reason
+    frame();
+    EXPECT_EQ(image->bitmapdata(), placeholder);
+
+    auto picture = solid(20, 10, kRed);
+    image->setSource(picture);
+    frame();
+    EXPECT_EQ(rgbAt(render(), 10, 5), kRed);
+    image->setBitmapdata(placeholder);
+    frame();
+    EXPECT_EQ(rgbAt(render(), 10, 5), kBlue) << "the unchanged source is not applied again";
+}
+
 TEST_F(ImageTest, AddressesLoadThroughTheCacheWhileItIsOn)
 {
     const QString path = pictureFile("dish.png", quadrants(8, 6));

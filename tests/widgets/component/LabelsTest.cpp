@@ -240,6 +240,41 @@ TEST_F(LabelsTest, RollingWidthDecidesWhetherTheTextMoves)
     EXPECT_EQ(unbuilt.widthText(), 151);
 }
 
+// A tile gives its name label the text before its layout gives the label a width: the choice
+// to roll follows the width the label ends up with, and a name that fits starts at the left.
+TEST_F(LabelsTest, MarqueeDecidesAgainWhenItsWidthComesAfterTheName)
+{
+    addBackdrop(0xFFFFFF);
+    auto roll = std::make_shared<CusLabelRoll>();
+    roll->setHeight(24);
+    roll->setFontSize(15);
+    roll->setColor(0x000000);
+    place(roll, 200, 100);
+    advanceFrames(1);
+    roll->setText(QStringLiteral("葱油拌面"));
+    roll->setTextDisplayWidth(4);  // 61 px, wider than the label's 0 px now
+    EXPECT_TRUE(roll->isRoll());
+    roll->setWidth(150);
+    advanceFrames(10);
+    EXPECT_FALSE(roll->isRoll());
+    EXPECT_EQ(roll->textX(), 0);
+    const QImage shot = screenshot();
+    EXPECT_GT(countColour(shot, QRect(200, 100, 16, 24), 0x000000, 120), 8) << "the name begins at the left edge";
+    EXPECT_TRUE(isPlain(shot, QRect(280, 100, 70, 24), 0xFFFFFF, 40)) << "not centred";
+
+    // Narrowed below the name: it rolls again, from the right edge.
+    roll->setWidth(40);
+    advanceFrames(1);
+    EXPECT_TRUE(roll->isRoll());
+    EXPECT_EQ(roll->textX(), 40);
+    // Told not to roll, it stays still whatever the width.
+    roll->setIsRoll(false);
+    roll->setWidth(30);
+    advanceFrames(3);
+    EXPECT_FALSE(roll->isRoll());
+    EXPECT_EQ(roll->textX(), 0);
+}
+
 TEST_F(LabelsTest, MarqueeMovesTwoPixelsAFrameAndLoopsFromTheRightEdge)
 {
     addBackdrop(0xFFFFFF);
