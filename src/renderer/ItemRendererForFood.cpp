@@ -185,6 +185,9 @@ void ItemRendererForFood::updateDisplayList()
     _picture->setY(0);
     _picture->setWidth(w);
     _picture->setHeight(h - STRIP_HEIGHT);
+    // Measured by its text: a width left by the tile's last dish would be measured instead and
+    // the price strip would grow with each reuse until the name had no room.
+    _price->setWidth(qQNaN());
     _price->validateNow();
     const double priceWidth = std::min(w * 0.68, _price->measuredWidth() + 18);
     _price->setWidth(priceWidth);
