@@ -214,6 +214,17 @@ protected:
                 return t;
         return nullptr;
     }
+    // A name that fits its tile stands still, whole, at the left; only a long one rolls. The
+    // demo's names all fit: none may be cut.
+    void expectShortNamesStandStill(diancai::DianCaiView& menu)
+    {
+        for (const auto& t : dishTiles(menu)) {
+            const auto& name = t->nameDisplay();
+            EXPECT_LE(name->widthText(), name->width()) << qPrintable(name->text()) << " has too little room";
+            if (name->widthText() <= name->width())
+                EXPECT_FALSE(name->isRoll()) << qPrintable(name->text()) << " rolls in " << name->width();
+        }
+    }
     void search(diancai::DianCaiView& menu, const QString& what)
     {
         menu.searchInput()->setText(QString());
@@ -472,12 +483,7 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     EXPECT_EQ(outlet, QStringLiteral("10"));
     EXPECT_EQ(menu->tableLabel()->text(), diancai::DianCaiView::TABLE_LABEL);
     ASSERT_FALSE(dishTiles(*menu).empty());
-    // A name that fits its tile stands still, whole, at the left; only a long one rolls.
-    for (const auto& t : dishTiles(*menu)) {
-        const auto& name = t->nameDisplay();
-        if (name->widthText() <= name->width())
-            EXPECT_FALSE(name->isRoll()) << qPrintable(name->text()) << " rolls in " << name->width();
-    }
+    expectShortNamesStandStill(*menu);
     shot("06_Menu");
 
     // --- the menu: a dish twice, a page on, a search, a variant -------------------------------
@@ -493,6 +499,7 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     drag(*menu->dishList(), -400, 0, 4);
     advance(600);
     advanceFrames(3);
+    expectShortNamesStandStill(*menu);
     shot("07_MenuPaged");
 
     search(*menu, QStringLiteral("1301"));
