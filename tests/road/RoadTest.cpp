@@ -70,6 +70,7 @@
 #include "component/ButtonWithBlackBackground.h"
 #include "component/ItemRendererForNote.h"
 #include "component/ItemRaidLabe.h"
+#include "component/CusLabelRoll.h"
 #include "component/TextInputWithPrompt.h"
 #include "renderer/ItemRendererForNoteTab.h"
 #include "ui/component/TextArea.h"
@@ -469,6 +470,12 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     EXPECT_EQ(outlet, QStringLiteral("10"));
     EXPECT_EQ(menu->tableLabel()->text(), diancai::DianCaiView::TABLE_LABEL);
     ASSERT_FALSE(dishTiles(*menu).empty());
+    // A name that fits its tile stands still, whole, at the left; only a long one rolls.
+    for (const auto& t : dishTiles(*menu)) {
+        const auto& name = t->nameDisplay();
+        if (name->widthText() <= name->width())
+            EXPECT_FALSE(name->isRoll()) << qPrintable(name->text()) << " rolls in " << name->width();
+    }
     shot("06_Menu");
 
     // --- the menu: a dish twice, a page on, a search, a variant -------------------------------
@@ -716,7 +723,11 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     EXPECT_TRUE(shownOrdered.at(5).endsWith(" R")) << qPrintable(shownOrdered.join('\n'));
     EXPECT_TRUE(shownOrdered.at(6).endsWith(" R")) << qPrintable(shownOrdered.join('\n'));
     EXPECT_TRUE(shownOrdered.at(0).endsWith(" I")) << qPrintable(shownOrdered.join('\n'));
-    shot("23_OrderedDishes");
+    const QImage orderedShot = shot("23_OrderedDishes");
+    // The rows are light text: what lies under them must be dark on the application's light
+    // background pictures too (a blank place of the list, below its last row).
+    const QRectF lineBox = screentest::stageBounds(*ordered->lineList());
+    EXPECT_LT(qGray(screentest::rgbAt(orderedShot, int(lineBox.right()) - 120, int(lineBox.bottom()) - 40)), 0x80);
 
     // A held line deleted: off the bill.
     selectOrdered(*ordered, 6);
