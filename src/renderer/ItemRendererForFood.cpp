@@ -192,13 +192,8 @@ void ItemRendererForFood::updateDisplayList()
     _price->setY(h - STRIP_HEIGHT + (STRIP_HEIGHT - _price->height()) / 2);
     _name->setX(8);
     _name->setY(h - STRIP_HEIGHT + 5);
-    const double nameWidth = std::max(0.0, w - priceWidth - 6 - 8 - 5);
-    if (nameWidth != _name->width()) {
-        _name->setWidth(nameWidth);
-        // Whether the name rolls was decided against the label's width when the dish came,
-        // before the tile had its size: decided again now, so a name that fits stands still.
-        _name->setTextDisplayWidth(nameLength(_name->text()));
-    }
+    // The name label decides again whether to roll when this width differs from the one it had.
+    _name->setWidth(std::max(0.0, w - priceWidth - 6 - 8 - 5));
     _name->setHeight(STRIP_HEIGHT - 6);
     const double sw = component::NumericStepperForCus::DEFAULT_WIDTH, sh = component::NumericStepperForCus::DEFAULT_HEIGHT;
     _stepper->setWidth(sw);
