@@ -53,6 +53,7 @@ QString EntityManager::DB_PATH() { return FilePathUtil::getDBUrl(DB_NAME); }
 
 void EntityManager::forgetConnectionState()
 {
+    ++_connectionGeneration;
     _statements.clear();
     _tables.clear();
 }
@@ -101,6 +102,20 @@ platform::sql::Statement EntityManager::queryStatement(const QString& sql)
         _statements.insert(sql, st);
     }
     return st;
+}
+
+std::optional<EntityManager::ContentMark> EntityManager::contentMark()
+{
+    Connection conn = sqlConnection();
+    if (conn.inTransaction())
+        return std::nullopt;
+    const auto r = queryStatement(QStringLiteral("SELECT total_changes(), (SELECT data_version FROM pragma_data_version()), "
+                                                 "(SELECT schema_version FROM pragma_schema_version())"))
+                       .run();
+    if (r.rows.empty() || r.rows.front().size() < 3)
+        return std::nullopt;
+    const auto& row = r.rows.front();
+    return ContentMark{_connectionGeneration, row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt()};
 }
 
 QString EntityManager::columnType(const FieldDescriptor& f)

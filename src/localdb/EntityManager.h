@@ -80,6 +80,20 @@ public:
     // prepared for its one run. Dropped before the connection is closed or replaced.
     platform::sql::Statement queryStatement(const QString& sql);
 
+    // A mark of what the database holds as this connection sees it, for answers kept in memory:
+    // it moves with every row any statement of the connection inserts, updates or deletes, every
+    // table or index made or dropped, every commit of another connection to the file, and every
+    // change of connection. Absent inside a transaction, whose writes a rollback takes back
+    // without moving it: nothing read there may be kept.
+    struct ContentMark {
+        quint64 connection = 0;
+        qint64 changes = 0;
+        qint64 dataVersion = 0;
+        qint64 schemaVersion = 0;
+        bool operator==(const ContentMark&) const = default;
+    };
+    std::optional<ContentMark> contentMark();
+
     // Rows as records of the class: the key and every column by name, each value converted to
     // the property's type. No rows give null.
     RecordListPtr typeArray(const platform::sql::Result& result, const entity::RecordDescriptor& desc);
@@ -98,6 +112,7 @@ private:
     void forgetConnectionState();
     QHash<const entity::RecordDescriptor*, std::shared_ptr<Table>> _tables;
     QHash<QString, platform::sql::Statement> _statements;
+    quint64 _connectionGeneration = 0;
 };
 
 } // namespace orvalen::localdb

@@ -7,6 +7,10 @@
 
 #include "platform/sql/Params.h"
 
+#include "entity/FieldTraits.h"
+
+#include <optional>
+
 namespace orvalen::localdb {
 
 using namespace entity;
@@ -18,6 +22,128 @@ using MaybeText = platform::core::MaybeText;
 namespace {
 
 // ---- building blocks -------------------------------------------------------------------
+
+// The answers of the queries that list a whole menu at once, kept while the database holds
+// what they were read from: only the sync writes the cache, so the menu screens' repeats of
+// these costly reads cost a copy. Each is kept for its arguments and the session's hotel
+// group and hotel, and all are forgotten when the content mark moves (any write, drop or
+// commit elsewhere). Callers change the dishes they get (counts, sold-out marks) and may keep
+// them, so each call hands out fresh copies, never the kept records.
+class KeptAnswers {
+public:
+    enum class Query { Init, InitMobile, InitPad, OutletPath, ForModel };
+    struct Key {
+        Query query;
+        MaybeText hotelGroupId, hotelId;
+        PosIpUtil::Codes sort;
+        MaybeText pcCode;
+        bool operator==(const Key&) const = default;
+    };
+
+    // Only a whole menu is kept: a category page reads quickly, and the many pages of a menu
+    // would push the whole one out.
+    static std::optional<Key> wholeMenu(Query query, const PosIpUtil::Codes& sort, const MaybeText& pcCode = std::nullopt)
+    {
+        if (sort && !sort->isEmpty())
+            return std::nullopt;
+        return Key{query, SessionScope::hotelGroupId(), SessionScope::hotelId(), sort, pcCode};
+    }
+
+    template <class List>
+    static std::shared_ptr<List> answer(const std::optional<Key>& kept, const std::function<std::shared_ptr<List>()>& read)
+    {
+        if (!kept)
+            return read();
+        const Key& key = *kept;
+        auto& em = EntityManager::getInstance();
+        auto& self = instance();
+        if (const auto mark = em.contentMark(); !mark || mark != self._mark)
+            self._entries.clear();
+        for (const auto& e : self._entries)
+            if (e.key == key)
+                return freshCopy(std::static_pointer_cast<List>(e.list));
+        auto list = read();
+        // Read after the query, which may have made its indexes (a schema change) first.
+        self._mark = em.contentMark();
+        if (!self._mark)
+            return list;
+        // A handful of outlets and filters at most; a flood of distinct ones starts afresh.
+        constexpr size_t kKept = 8;
+        if (self._entries.size() >= kKept)
+            self._entries.clear();
+        self._entries.push_back(Entry{key, list});
+        return freshCopy(list);
+    }
+
+private:
+    struct Entry {
+        Key key;
+        std::shared_ptr<void> list;
+    };
+    static KeptAnswers& instance()
+    {
+        static KeptAnswers kept;
+        return kept;
+    }
+    static TypedListPtr<PosPluAll> freshCopy(const TypedListPtr<PosPluAll>& list)
+    {
+        if (!list)
+            return nullptr;
+        std::vector<std::shared_ptr<PosPluAll>> items;
+        items.reserve(list->items().size());
+        const bool plain = plainFields(PosPluAll::descriptor());
+        for (const auto& r : list->items()) {
+            if (!plain) {
+                items.push_back(r->copy());
+                continue;
+            }
+            // Field by field through the descriptor: the deep copier's bookkeeping of parts
+            // reached twice costs an allocation per record and has nothing to find here.
+            auto c = PosPluAll::create();
+            for (const entity::FieldDescriptor* f : PosPluAll::descriptor().fields())
+                f->copy(*r, *c);
+            items.push_back(std::move(c));
+        }
+        return TypedList<PosPluAll>::create(std::move(items));
+    }
+    static RowListPtr freshCopy(const RowListPtr& list)
+    {
+        if (!list)
+            return nullptr;
+        std::vector<Value> items;
+        items.reserve(list->items().size());
+        for (const Value& v : list->items())
+            items.push_back(plainRowCopy(v));
+        return RowList::create(std::move(items));
+    }
+    // Texts, numbers and dates copy as values (a text is shared until one side changes it),
+    // so a record of only those needs no walk of its parts.
+    static bool plainFields(const entity::RecordDescriptor& d)
+    {
+        using K = entity::FieldKind;
+        for (const entity::FieldDescriptor* f : d.fields())
+            if (f->kind != K::Text && f->kind != K::DateTime && f->kind != K::Real && f->kind != K::Int && f->kind != K::Bool)
+                return false;
+        return true;
+    }
+    // A row of plain cells is copied in one piece; one holding bytes or composites is copied
+    // deeply, so a caller's change never reaches the kept row.
+    static Value plainRowCopy(const Value& v)
+    {
+        using K = Value::Kind;
+        const auto row = v.isObject() ? v.asObject() : nullptr;
+        if (!row)
+            return fieldconv::deepCopyValue(v);
+        for (const auto& [name, cell] : row->properties) {
+            const K k = cell.kind();
+            if (k == K::Bytes || k == K::Array || k == K::Object || k == K::Dictionary || k == K::Typed)
+                return fieldconv::deepCopyValue(v);
+        }
+        return Value(std::make_shared<platform::core::Object>(*row));
+    }
+    std::optional<EntityManager::ContentMark> _mark;
+    std::vector<Entry> _entries;
+};
 
 bool empty(const MaybeText& t) { return !t || t->isEmpty(); }
 
@@ -227,18 +353,20 @@ TypedListPtr<PosSortAll> PosIpUtil::getPosSortAllByPccodeNote(const MaybeText& n
 
 TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeInitPad(const Codes& sort, const MaybeText& pcCode)
 {
-    SQLHelper sh = dishes(true);
-    if (sort && !sort->isEmpty()) {
+    return KeptAnswers::answer<TypedList<PosPluAll>>(KeptAnswers::wholeMenu(KeptAnswers::Query::InitPad, sort, pcCode), [&] {
+        SQLHelper sh = dishes(true);
+        if (sort && !sort->isEmpty()) {
+            inUse(sh, QStringLiteral("a"));
+            sh.appendSql(PAD);
+            categoryFilter(sh, sort);
+            sh.appendSql(HEAD + BY_ORDER);
+            return run<PosPluAll>(sh);
+        }
+        outletPath(sh, pcCode);
         inUse(sh, QStringLiteral("a"));
-        sh.appendSql(PAD);
-        categoryFilter(sh, sort);
-        sh.appendSql(HEAD + BY_ORDER);
+        sh.appendSql(PAD + HEAD + QStringLiteral(" ORDER BY b.pluCode, b.code, a.listOrder, a.code"));
         return run<PosPluAll>(sh);
-    }
-    outletPath(sh, pcCode);
-    inUse(sh, QStringLiteral("a"));
-    sh.appendSql(PAD + HEAD + QStringLiteral(" ORDER BY b.pluCode, b.code, a.listOrder, a.code"));
-    return run<PosPluAll>(sh);
+    });
 }
 
 TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodePad(const MaybeText& sort)
@@ -307,44 +435,53 @@ TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllRecommend(bool isPadFlag)
 
 TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeInit(const Codes& sort)
 {
-    SQLHelper sh = dishes(true);
-    inUse(sh, QStringLiteral("a"));
-    categoryFilter(sh, sort);
-    sh.appendSql(HEAD + QStringLiteral(" ORDER BY a.sortCode, a.listOrder, a.code"));
-    return run<PosPluAll>(sh);
+    return KeptAnswers::answer<TypedList<PosPluAll>>(KeptAnswers::wholeMenu(KeptAnswers::Query::Init, sort), [&] {
+        SQLHelper sh = dishes(true);
+        inUse(sh, QStringLiteral("a"));
+        categoryFilter(sh, sort);
+        sh.appendSql(HEAD + QStringLiteral(" ORDER BY a.sortCode, a.listOrder, a.code"));
+        return run<PosPluAll>(sh);
+    });
 }
 
 TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeInitMobile(const Codes& sort)
 {
-    SQLHelper sh = dishes(false);
-    inUse(sh, QStringLiteral("a"));
-    categoryFilter(sh, sort);
-    sh.appendSql(QStringLiteral(" ORDER BY a.sortCode, a.listOrder, a.code"));
-    return run<PosPluAll>(sh);
+    return KeptAnswers::answer<TypedList<PosPluAll>>(KeptAnswers::wholeMenu(KeptAnswers::Query::InitMobile, sort), [&] {
+        SQLHelper sh = dishes(false);
+        inUse(sh, QStringLiteral("a"));
+        categoryFilter(sh, sort);
+        sh.appendSql(QStringLiteral(" ORDER BY a.sortCode, a.listOrder, a.code"));
+        return run<PosPluAll>(sh);
+    });
 }
 
 RowListPtr PosIpUtil::getPosPluAllForModelByCodeInit(const Codes& sort)
 {
-    // Plain rows skip the mapping, so the two tables are made sure of here.
-    dishIndexes();
-    EntityManager::getInstance().loadClass(PosSortAll::descriptor());
-    SQLHelper sh(QStringLiteral("SELECT a.*, b.descript as descriptSort, b.descriptEn as descriptEnSort FROM PosPluAll a "
-                                "JOIN PosSortAll b ON b.code = a.sortCode and "));
-    scope(sh, QStringLiteral("b"));
-    inUse(sh, QStringLiteral("a"));
-    categoryFilter(sh, sort);
-    sh.appendSql(HEAD + QStringLiteral(" ORDER BY a.sortCode, a.listOrder, a.code"));
-    BaseDaoImpl dao;
-    return dao.findSh(sh);
+    return KeptAnswers::answer<RowList>(KeptAnswers::wholeMenu(KeptAnswers::Query::ForModel, sort), [&] {
+        // Plain rows skip the mapping, so the two tables are made sure of here.
+        dishIndexes();
+        EntityManager::getInstance().loadClass(PosSortAll::descriptor());
+        SQLHelper sh(QStringLiteral("SELECT a.*, b.descript as descriptSort, b.descriptEn as descriptEnSort FROM PosPluAll a "
+                                    "JOIN PosSortAll b ON b.code = a.sortCode and "));
+        scope(sh, QStringLiteral("b"));
+        inUse(sh, QStringLiteral("a"));
+        categoryFilter(sh, sort);
+        sh.appendSql(HEAD + QStringLiteral(" ORDER BY a.sortCode, a.listOrder, a.code"));
+        BaseDaoImpl dao;
+        return dao.findSh(sh);
+    });
 }
 
 TypedListPtr<PosPluAll> PosIpUtil::getPosPluAllByCodeRealitionPccode(const MaybeText& pcCode)
 {
-    SQLHelper sh = dishes(true);
-    outletPath(sh, pcCode);
-    inUse(sh, QStringLiteral("a"));
-    sh.appendSql(HEAD + QStringLiteral(" ORDER BY b.pluCode, b.code, a.listOrder, a.code"));
-    return run<PosPluAll>(sh);
+    const auto kept = KeptAnswers::wholeMenu(KeptAnswers::Query::OutletPath, std::nullopt, pcCode);
+    return KeptAnswers::answer<TypedList<PosPluAll>>(kept, [&] {
+        SQLHelper sh = dishes(true);
+        outletPath(sh, pcCode);
+        inUse(sh, QStringLiteral("a"));
+        sh.appendSql(HEAD + QStringLiteral(" ORDER BY b.pluCode, b.code, a.listOrder, a.code"));
+        return run<PosPluAll>(sh);
+    });
 }
 
 TypedListPtr<PosPluAll> PosIpUtil::getPosPluDetailByPluCode(const MaybeText& pluCodeort)

@@ -195,6 +195,7 @@ void ItemRendererForFood::updateDisplayList()
     _price->setY(h - STRIP_HEIGHT + (STRIP_HEIGHT - _price->height()) / 2);
     _name->setX(8);
     _name->setY(h - STRIP_HEIGHT + 5);
+    // The name label decides again whether to roll when this width differs from the one it had.
     _name->setWidth(std::max(0.0, w - priceWidth - 6 - 8 - 5));
     _name->setHeight(STRIP_HEIGHT - 6);
     const double sw = component::NumericStepperForCus::DEFAULT_WIDTH, sh = component::NumericStepperForCus::DEFAULT_HEIGHT;

@@ -80,7 +80,10 @@ protected:
         pressLogin();
         EXPECT_TRUE(pump([&] { return current<login::CashierSelectView>() != nullptr; }, 30000));
         settle();
-        auto rows = screentest::findAll<login::ItemRendererForCashier>(current<login::CashierSelectView>()->list.get());
+        auto shifts = current<login::CashierSelectView>();
+        if (!shifts)
+            return nullptr;
+        auto rows = screentest::findAll<login::ItemRendererForCashier>(shifts->list.get());
         EXPECT_FALSE(rows.empty());
         if (rows.empty())
             return nullptr;

@@ -14,6 +14,8 @@
 #include "entity/PosPluAll.h"
 #include "entity/PosSortAll.h"
 
+#include <functional>
+
 using namespace orvalen::localdb;
 using namespace orvalen::entity;
 using platform::core::Value;
@@ -243,3 +245,180 @@ TEST_F(MenuQueries, EveryValueIsBoundNeverPastedIntoTheText)
 }
 
 } // namespace
+
+// ---- the whole-menu answers kept between calls ---------------------------------------------
+
+namespace {
+
+// Every whole-menu query, as a list of "code:descript:itemNum" texts (rows: code:descript:
+// descriptSort), so an answer can be compared with a later one after the first is gone.
+struct WholeMenu {
+    const char* name;
+    std::function<std::string()> read;
+};
+
+std::string dishTexts(const TypedListPtr<PosPluAll>& list)
+{
+    QStringList out;
+    if (list)
+        for (const auto& r : list->items())
+            out << r->code().value_or("-") + ":" + r->descript().value_or("-") + ":" + r->itemNum().value_or("-") + ":" +
+                       r->isSellOff().value_or("-") + ":" + r->uidNumber().value_or("-");
+    return out.join(" ").toStdString();
+}
+
+std::string rowTexts(const RowListPtr& list)
+{
+    QStringList out;
+    if (list)
+        for (const Value& v : list->items())
+            out << v.asObject()->get("code").toString() + ":" + v.asObject()->get("descript").toString() + ":" +
+                       v.asObject()->get("descriptSort").toString();
+    return out.join(" ").toStdString();
+}
+
+std::vector<WholeMenu> wholeMenus()
+{
+    using Q = PosIpUtil;
+    return {
+        {"init", [] { return dishTexts(Q::getPosPluAllByCodeInit(std::nullopt)); }},
+        {"init, empty filter", [] { return dishTexts(Q::getPosPluAllByCodeInit(QStringList{})); }},
+        {"init mobile", [] { return dishTexts(Q::getPosPluAllByCodeInitMobile(std::nullopt)); }},
+        {"init pad outlet", [] { return dishTexts(Q::getPosPluAllByCodeInitPad(std::nullopt, QString("P1"))); }},
+        {"outlet path", [] { return dishTexts(Q::getPosPluAllByCodeRealitionPccode(QString("P1"))); }},
+        {"model rows", [] { return rowTexts(Q::getPosPluAllForModelByCodeInit(std::nullopt)); }},
+    };
+}
+
+} // namespace
+
+TEST_F(MenuQueries, AKeptWholeMenuIsAFreshCopyEqualToTheQuery)
+{
+    using Q = PosIpUtil;
+    for (const WholeMenu& m : wholeMenus()) {
+        const std::string first = m.read();
+        EXPECT_FALSE(first.empty()) << m.name;
+        EXPECT_EQ(m.read(), first) << m.name;
+    }
+    // Field for field the same as what the query read, in other records each time.
+    const auto a = Q::getPosPluAllByCodeInitMobile(std::nullopt);
+    const auto b = Q::getPosPluAllByCodeInitMobile(std::nullopt);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->length(), b->length());
+    for (int i = 0; i < a->length(); ++i) {
+        EXPECT_NE(a->at(i), b->at(i));
+        EXPECT_TRUE(a->at(i)->sameValues(*b->at(i))) << a->at(i)->code()->toStdString();
+    }
+    const auto rows1 = Q::getPosPluAllForModelByCodeInit(std::nullopt);
+    const auto rows2 = Q::getPosPluAllForModelByCodeInit(std::nullopt);
+    ASSERT_TRUE(rows1 && rows2);
+    EXPECT_NE(rows1->at(0).asObject(), rows2->at(0).asObject());
+    EXPECT_EQ(rows1->at(0), rows2->at(0));
+}
+
+TEST_F(MenuQueries, ACallersChangesToAWholeMenuDoNotReachTheNextAnswer)
+{
+    using Q = PosIpUtil;
+    const std::vector<std::function<TypedListPtr<PosPluAll>()>> lists = {
+        [] { return Q::getPosPluAllByCodeInit(std::nullopt); },
+        [] { return Q::getPosPluAllByCodeInitMobile(std::nullopt); },
+        [] { return Q::getPosPluAllByCodeInitPad(std::nullopt, QString("P1")); },
+        [] { return Q::getPosPluAllByCodeRealitionPccode(QString("P1")); },
+    };
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const std::string before = dishTexts(lists[i]());
+        const auto kept = lists[i]();
+        for (const auto& dish : kept->items()) {
+            dish->setItemNum(QString("7"));
+            dish->setIsSellOff(QString("T"));
+            dish->setDescript(QString("改"));
+        }
+        EXPECT_EQ(dishTexts(lists[i]()), before) << i;
+    }
+    const auto rows = Q::getPosPluAllForModelByCodeInit(std::nullopt);
+    const std::string before = rowTexts(rows);
+    rows->at(0).asObject()->set("descript", Value(QString("改")));
+    EXPECT_EQ(rowTexts(Q::getPosPluAllForModelByCodeInit(std::nullopt)), before);
+}
+
+TEST_F(MenuQueries, AnyWriteBetweenTwoCallsGivesTheNewData)
+{
+    struct Write {
+        const char* name;
+        std::function<void(MenuQueries&)> run;
+    };
+    const Write writes[] = {
+        {"a dish saved", [](MenuQueries&) { localdbtest::putRecord<PosPluAll>("dn", {{"code", "D0"}, {"sortCode", "S1"}, {"flag", "000000000"}}); }},
+        {"a dish updated",
+         [](MenuQueries&) {
+             auto d = EntityManager::getInstance().get<PosPluAll>("d2");
+             d->setDescript(QString("新名"));
+             BaseDaoImpl().update(*d);
+         }},
+        {"a dish deleted",
+         [](MenuQueries&) {
+             auto d = EntityManager::getInstance().get<PosPluAll>("d2");
+             BaseDaoImpl().del(*d);
+         }},
+        {"a bulk statement",
+         [](MenuQueries&) { BaseDaoImpl().bulkUpdate("UPDATE PosPluAll SET descript = ? WHERE code = ?", {Value("新"), Value("D6")}); }},
+        {"a category renamed",
+         [](MenuQueries&) { BaseDaoImpl().bulkUpdate("UPDATE PosSortAll SET descript = ?", {Value("类")}); }},
+        {"an outlet link removed",
+         [](MenuQueries&) { BaseDaoImpl().bulkUpdate("DELETE FROM PosPccodeNote WHERE noteCode = ?", {Value("N2")}); }},
+        {"the dish table dropped",
+         [](MenuQueries&) { BaseDaoImpl().dropTable("DROP TABLE IF EXISTS PosPluAll", PosPluAll::descriptor()); }},
+        {"a write of another connection to the file",
+         [](MenuQueries&) {
+             auto other = platform::sql::Connection::open(EntityManager::getInstance().sqlConnection().path());
+             other.execute("UPDATE PosPluAll SET descript = ? WHERE code = ?", {Value("别处"), Value("D1")});
+             other.close();
+         }},
+        {"a transaction's write rolled back after a read inside it",
+         [](MenuQueries&) {
+             BaseDaoImpl dao;
+             dao.begin();
+             dao.bulkUpdate("UPDATE PosPluAll SET descript = ?", {Value("回滚")});
+             for (const WholeMenu& m : wholeMenus())
+                 m.read();
+             dao.rollback();
+         }},
+    };
+    for (const Write& w : writes) {
+        TearDown();
+        SetUp();
+        std::vector<std::string> kept;
+        for (const WholeMenu& m : wholeMenus())
+            kept.push_back(m.read());
+        w.run(*this);
+        // What the queries give with nothing kept: the connection made afresh.
+        std::vector<std::string> after;
+        for (const WholeMenu& m : wholeMenus())
+            after.push_back(m.read());
+        EntityManager::getInstance().closeConnection();
+        size_t i = 0;
+        bool changed = false;
+        for (const WholeMenu& m : wholeMenus()) {
+            EXPECT_EQ(after[i], m.read()) << w.name << " / " << m.name;
+            changed = changed || after[i] != kept[i];
+            ++i;
+        }
+        EXPECT_TRUE(changed || std::string(w.name).find("rolled back") != std::string::npos) << w.name;
+    }
+}
+
+TEST_F(MenuQueries, AnotherHotelDoesNotSeeTheFirstsWholeMenu)
+{
+    using Q = PosIpUtil;
+    EXPECT_EQ(codes(Q::getPosPluAllByCodeInitMobile(std::nullopt)).contains("D9"), false);
+    ASSERT_TRUE(Q::getPosPluAllByCodeInit(std::nullopt));
+    session.hotel = QStringLiteral("H2");
+    EXPECT_EQ(codes(Q::getPosPluAllByCodeInitMobile(std::nullopt)), QStringList({"D9"}));
+    EXPECT_EQ(Q::getPosPluAllByCodeInit(std::nullopt), nullptr);  // D9 is a variant, not a head
+    EXPECT_EQ(Q::getPosPluAllByCodeRealitionPccode(QString("P1")), nullptr);
+    session.group = QStringLiteral("G2");
+    session.hotel = QStringLiteral("H1");
+    EXPECT_EQ(Q::getPosPluAllByCodeInitMobile(std::nullopt), nullptr);
+    session.group = QStringLiteral("G1");
+    EXPECT_TRUE(codes(Q::getPosPluAllByCodeInitMobile(std::nullopt)).contains("D1"));
+}
