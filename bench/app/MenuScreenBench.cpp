@@ -186,6 +186,10 @@ struct MenuScreen {
         view->pccode = QStringLiteral("10");
         view->pccodeDesc = QStringLiteral("中餐厅");
         view->doafter();
+        // Room for every frame of the longest case up front, so that the samples' own growth
+        // does not show in the resident memory measured.
+        for (auto* samples : {&frames, &steps, &paints, &cpus})
+            samples->reserve(40000);
         settle(30);
     }
     ~MenuScreen()

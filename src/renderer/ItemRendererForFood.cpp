@@ -185,6 +185,9 @@ void ItemRendererForFood::updateDisplayList()
     _picture->setY(0);
     _picture->setWidth(w);
     _picture->setHeight(h - STRIP_HEIGHT);
+    // Measured by its text: a width left by the tile's last dish would be measured instead and
+    // the price strip would grow with each reuse until the name had no room.
+    _price->setWidth(qQNaN());
     _price->validateNow();
     const double priceWidth = std::min(w * 0.68, _price->measuredWidth() + 18);
     _price->setWidth(priceWidth);
@@ -192,6 +195,7 @@ void ItemRendererForFood::updateDisplayList()
     _price->setY(h - STRIP_HEIGHT + (STRIP_HEIGHT - _price->height()) / 2);
     _name->setX(8);
     _name->setY(h - STRIP_HEIGHT + 5);
+    // The name label decides again whether to roll when this width differs from the one it had.
     _name->setWidth(std::max(0.0, w - priceWidth - 6 - 8 - 5));
     _name->setHeight(STRIP_HEIGHT - 6);
     const double sw = component::NumericStepperForCus::DEFAULT_WIDTH, sh = component::NumericStepperForCus::DEFAULT_HEIGHT;

@@ -277,6 +277,55 @@ TEST_F(LoginScreen, LoginSyncsWithProgressAndLeadsThroughShiftAndWorkstationToTh
     orvalen::service::Service::sendObserver = nullptr;
 }
 
+// After the save the form fades out for a second while the outlet choice comes in; a tap on
+// "确 定" in that second must neither save again nor bring another outlet choice.
+TEST_F(LoginScreen, AConfirmedWorkstationFormActsOnce)
+{
+    ASSERT_TRUE(loginAsWaiter());
+    orvalen::service::UserManager::getWorkStation()->setDescript(QString());
+    int saves = 0;
+    orvalen::service::Service::sendObserver = [&](const orvalen::service::Service&, const QString& op, const auto&) {
+        if (op == QLatin1String("updateWorkStationDescript"))
+            ++saves;
+    };
+    ASSERT_TRUE(chooseFirstShift());
+    auto station = current<orvalen::view::login::WorkStationView>();
+    ASSERT_TRUE(station);
+    auto form = station->panel;
+    form->descriptInput->setText(QStringLiteral("吧台点菜机"));
+    advanceFrames(1);
+    tap(*form->okButton);
+    ASSERT_TRUE(pump([&] { return saves == 1 && orvalen::service::Service::num() == 0; }));
+    advanceFrames(2);
+    // The fade is under way: the form is still on the stage and can be touched.
+    ASSERT_TRUE(form->stage()) << "the form left before its fade";
+    tap(*form->okButton);
+    // The press as the button hands it over, wherever the coming screen lies over it.
+    form->ok_clickHandler();
+    advanceFrames(2);
+    form->ok_clickHandler();
+    settle();
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(current<orvalen::view::home::HomeView>());
+    EXPECT_EQ(screentest::findAll<orvalen::view::home::HomeView>(&stage()).size(), 1u);
+    EXPECT_EQ(mainView()->viewHistory().count(pexo::component::ViewClass::of<orvalen::view::home::HomeView>()), 1)
+        << "one outlet choice in the history";
+    EXPECT_TRUE(alerts().empty()) << qPrintable(alertTexts().join('|'));
+    screenshot(QStringLiteral("LoginScreen_WorkStationConfirmedOnce"));
+
+    // The same form on a later visit saves again, once.
+    mainView()->pushView<orvalen::view::login::WorkStationView>();
+    settle();
+    ASSERT_EQ(current<orvalen::view::login::WorkStationView>(), station) << "the kept view comes back";
+    EXPECT_FALSE(form->isConfirmed());
+    tap(*form->okButton);
+    ASSERT_TRUE(pump([&] { return saves == 2 && orvalen::service::Service::num() == 0; }));
+    form->ok_clickHandler();
+    settle();
+    EXPECT_EQ(saves, 2);
+    orvalen::service::Service::sendObserver = nullptr;
+}
+
 TEST_F(LoginScreen, BusinessDateChangedAlertShowsAtMostOnceAtATime)
 {
     ASSERT_TRUE(loginAsWaiter());

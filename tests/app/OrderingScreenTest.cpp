@@ -33,6 +33,7 @@
 #include "component/NumericStepperForCusWithBigIcon.h"
 #include "component/TextInputWithIcon.h"
 #include "component/TextInputWithSearchIcon.h"
+#include "localdb/EncryptedLocalStoreUtil.h"
 #include "localdb/LocalPosOrderCrud.h"
 #include "renderer/ItemRendererForCategory.h"
 #include "renderer/ItemRendererForFood.h"
@@ -79,7 +80,10 @@ protected:
         pressLogin();
         EXPECT_TRUE(pump([&] { return current<login::CashierSelectView>() != nullptr; }, 30000));
         settle();
-        auto rows = screentest::findAll<login::ItemRendererForCashier>(current<login::CashierSelectView>()->list.get());
+        auto shifts = current<login::CashierSelectView>();
+        if (!shifts)
+            return nullptr;
+        auto rows = screentest::findAll<login::ItemRendererForCashier>(shifts->list.get());
         EXPECT_FALSE(rows.empty());
         if (rows.empty())
             return nullptr;
@@ -414,6 +418,51 @@ TEST_F(OrderingScreen, FirstMenuPageWithoutDownloadedPicturesShowsPlaceholdersAn
             EXPECT_GT(screentest::countColour(page, head, 0xFFFFFF, 60), 8) << qPrintable(code);
         }
     }
+}
+
+// The English switch as stored before start-up: the dish tiles and the category rows name
+// everything in English, with the Chinese name as the row's second line.
+TEST_F(OrderingScreen, MenuInEnglishNamesDishesAndCategoriesInEnglish)
+{
+    using orvalen::localdb::EncryptedLocalStoreUtil;
+    EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::USE_ENGLISH_LANGUAGE, QStringLiteral("1"));
+    auto home = toOutletChoice();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(orvalen::app::AppDataManager::getInstance().useEnglishLanguage);
+    auto menu = toMenu(*home, 0);
+    ASSERT_TRUE(menu);
+    selectCategory(*menu, 1);  // all dishes
+    advanceFrames(20);
+    const QImage page = screenshot(QStringLiteral("OrderingScreen_MenuInEnglish"));
+
+    const auto shown = tiles(*menu);
+    ASSERT_GE(shown.size(), 2u);
+    for (const auto& t : shown) {
+        const auto dish = t->dish();
+        const QString english = dish->descriptEn().value_or(QString());
+        ASSERT_FALSE(english.isEmpty()) << qPrintable(dish->code().value_or("?"));
+        EXPECT_NE(english, dish->descript().value_or(QString()));
+        EXPECT_EQ(t->nameDisplay()->text(), english);
+        // An ASCII name counts half a full-width character, so most fit and stand still.
+        if (!t->nameDisplay()->isRoll()) {
+            const QRect head = screentest::stageBounds(*t->nameDisplay()).toRect();
+            EXPECT_GT(screentest::countColour(page, QRect(head.left(), head.top(), 12, head.height()), 0xFFFFFF, 60), 4)
+                << qPrintable(english);
+        }
+    }
+
+    int rows = 0;
+    for (const auto& row : screentest::findAll<orvalen::renderer::ItemRendererForCategory>(menu->categoryList().get())) {
+        if (!row->visible() || !screentest::isShowing(*row))
+            continue;
+        const auto& entry = menu->menu().entries().at(size_t(row->index()));
+        EXPECT_EQ(row->nameDisplay()->text(), entry.label(true)) << row->index();
+        EXPECT_EQ(row->otherDisplay()->text(), entry.label(false)) << row->index();
+        EXPECT_NE(row->nameDisplay()->text(), row->otherDisplay()->text()) << row->index();
+        ++rows;
+    }
+    EXPECT_GE(rows, 3);
+    EXPECT_EQ(menu->menu().entries()[0].label(true), QStringLiteral("Chef's Recommendation"));
 }
 
 TEST_F(OrderingScreen, OutletChangesOnlyWithAnAnswerToTheCartQuestion)

@@ -25,11 +25,15 @@
 #include "ui/component/Button.h"
 #include "ui/component/Image.h"
 #include "ui/component/List.h"
+#include "platform/core/Clock.h"
 #include "platform/fs/Files.h"
 #include "platform/runtime/ApplicationRuntime.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 namespace apptest {
 
@@ -108,14 +112,39 @@ protected:
     }
 
     // Frames on the fake clock and the event loop for the loopback replies, until `done`.
+    // While a request is out the fake clock does not run ahead of the real time waited: the
+    // client's own limits run on it (the 4 s server probe before a login, a loader's idle
+    // limit), and a loopback reply that a loaded machine delivers late must not look like a
+    // silent server. With nothing out, frames run as fast as the loop polls.
     bool pump(const std::function<bool()>& done, int capMs = 15000)
     {
+        QElapsedTimer real;
+        real.start();
+        const qint64 start = platform::core::Clock::monotonic();
+        qint64 runFreely = 0;
         return waitUntil(
             [&] {
-                advanceFrames(1);
+                const qint64 before = platform::core::Clock::monotonic();
+                if (!requestOut()) {
+                    advanceFrames(1);
+                    runFreely += platform::core::Clock::monotonic() - before;
+                } else if (before - start - runFreely < real.elapsed()) {
+                    advanceFrames(1);
+                }
                 return done();
             },
             capMs);
+    }
+    // A remote call or an HTTP reply of the process's network access under way.
+    static bool requestOut()
+    {
+        if (orvalen::service::Service::num() > 0)
+            return true;
+        for (auto* network : QCoreApplication::instance()->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly))
+            for (auto* reply : network->findChildren<QNetworkReply*>())
+                if (reply->isRunning())
+                    return true;
+        return false;
     }
     // Lets running view changes, pending passes and the calls under way end. While a call runs
     // the busy mask takes every tap, and on a loaded machine a reply can come many frames

@@ -31,6 +31,8 @@
 #include "renderer/ItemRendererForWodeDianCai.h"
 #include "renderer/ItemRendererForWodeDianCaiHeader.h"
 #include "service/Service.h"
+#include "service/RemoteConn.h"
+#include "FaultInjector.h"
 #include "view/canweitu/CanWeiTuView.h"
 #include "view/canweitu/KaiTaiView.h"
 #include "view/canweitu/StaticingSelectView.h"
@@ -70,6 +72,7 @@
 #include "component/ButtonWithBlackBackground.h"
 #include "component/ItemRendererForNote.h"
 #include "component/ItemRaidLabe.h"
+#include "component/CusLabelRoll.h"
 #include "component/TextInputWithPrompt.h"
 #include "renderer/ItemRendererForNoteTab.h"
 #include "ui/component/TextArea.h"
@@ -210,6 +213,17 @@ protected:
             if (t->dish()->code() == code)
                 return t;
         return nullptr;
+    }
+    // A name that fits its tile stands still, whole, at the left; only a long one rolls. The
+    // demo's names all fit: none may be cut.
+    void expectShortNamesStandStill(diancai::DianCaiView& menu)
+    {
+        for (const auto& t : dishTiles(menu)) {
+            const auto& name = t->nameDisplay();
+            EXPECT_LE(name->widthText(), name->width()) << qPrintable(name->text()) << " has too little room";
+            if (name->widthText() <= name->width())
+                EXPECT_FALSE(name->isRoll()) << qPrintable(name->text()) << " rolls in " << name->width();
+        }
     }
     void search(diancai::DianCaiView& menu, const QString& what)
     {
@@ -469,6 +483,7 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     EXPECT_EQ(outlet, QStringLiteral("10"));
     EXPECT_EQ(menu->tableLabel()->text(), diancai::DianCaiView::TABLE_LABEL);
     ASSERT_FALSE(dishTiles(*menu).empty());
+    expectShortNamesStandStill(*menu);
     shot("06_Menu");
 
     // --- the menu: a dish twice, a page on, a search, a variant -------------------------------
@@ -484,6 +499,7 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     drag(*menu->dishList(), -400, 0, 4);
     advance(600);
     advanceFrames(3);
+    expectShortNamesStandStill(*menu);
     shot("07_MenuPaged");
 
     search(*menu, QStringLiteral("1301"));
@@ -716,7 +732,11 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     EXPECT_TRUE(shownOrdered.at(5).endsWith(" R")) << qPrintable(shownOrdered.join('\n'));
     EXPECT_TRUE(shownOrdered.at(6).endsWith(" R")) << qPrintable(shownOrdered.join('\n'));
     EXPECT_TRUE(shownOrdered.at(0).endsWith(" I")) << qPrintable(shownOrdered.join('\n'));
-    shot("23_OrderedDishes");
+    const QImage orderedShot = shot("23_OrderedDishes");
+    // The rows are light text: what lies under them must be dark on the application's light
+    // background pictures too (a blank place of the list, below its last row).
+    const QRectF lineBox = screentest::stageBounds(*ordered->lineList());
+    EXPECT_LT(qGray(screentest::rgbAt(orderedShot, int(lineBox.right()) - 120, int(lineBox.bottom()) - 40)), 0x80);
 
     // A held line deleted: off the bill.
     selectOrdered(*ordered, 6);
@@ -851,6 +871,171 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     EXPECT_EQ(openBill(table), accnt);
     EXPECT_EQ(serverLines(accnt, "D").size(), 6u);
 }
+
+// ---- the sending stretch again, with a fault at each of its remote calls in turn --------------
+
+enum class FaultKind { ServerFault, TimeOut, SessionLost };
+
+struct RoadFault {
+    const char* name;
+    const char* operation;
+    FaultKind kind;
+    bool hold = false;  // "暂存" instead of "送单"
+};
+
+void PrintTo(const RoadFault& f, std::ostream* os) { *os << f.name; }
+
+class RoadUnderFaults : public Road, public ::testing::WithParamInterface<RoadFault> {
+protected:
+    void SetUp() override
+    {
+        Road::SetUp();
+        orvalen::service::RemoteConn::requestTimeout = 5;  // seconds of the fake clock
+    }
+    void TearDown() override
+    {
+        orvalen::service::RemoteConn::requestTimeout = 600;
+        Road::TearDown();
+    }
+    void arm(const RoadFault& f)
+    {
+        catering::Injection in;
+        in.operation = QString::fromLatin1(f.operation);
+        if (f.kind == FaultKind::TimeOut) {
+            // The server acts at once and holds its answer back past the client's patience.
+            in.kind = catering::Injection::Kind::Delay;
+            in.delayMs = 60000;
+        } else if (f.kind == FaultKind::SessionLost) {
+            in.kind = catering::Injection::Kind::DropSession;  // the server declares it invalid
+        }
+        server->server().faults().arm(in);
+    }
+    // What the waiter does with what the screen says: reads it and closes it (for a session the
+    // server declared invalid, "确定" is the reconnect).
+    void dismiss()
+    {
+        for (int i = 0; i < 5 && !alerts().empty(); ++i)
+            pressAlertButton();
+        advanceFrames(2);
+    }
+};
+
+TEST_P(RoadUnderFaults, AfterTheWaitersRetryTheBillTheCartAndTheMapAgree)
+{
+    const RoadFault& f = GetParam();
+    ASSERT_TRUE(loginAsWaiter()) << qPrintable(alertTexts().join('|'));
+    ASSERT_TRUE(chooseFirstShift());
+    if (auto station = current<login::WorkStationView>()) {
+        type(*station->panel->descriptInput, QStringLiteral("吧台点菜机"));
+        tap(*station->panel->okButton);
+    }
+    ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }, 30000));
+    auto home = current<home::HomeView>();
+    ASSERT_TRUE(pump([&] { return !home->outlets().isEmpty(); }, 30000));
+    settle();
+    auto menu = toMenu(*home);
+    ASSERT_TRUE(menu);
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1301")));
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1502")));
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1502")));
+    tap(*diancai::ShoppingCart::getInstance());
+    ASSERT_TRUE(pump([&] { return current<diancai::WodeDianCaiView>() != nullptr; }));
+    settle();
+    const std::vector<ServerLine> sending = cartLines();
+    ASSERT_EQ(sending.size(), 2u);
+    auto map = checkAndMap(*current<diancai::WodeDianCaiView>(), f.hold ? "holdButton" : "sendButton", "Faults_Check");
+    ASSERT_TRUE(map);
+    const QString table = firstFreeTable(*map);
+    ASSERT_FALSE(table.isEmpty());
+
+    arm(f);
+    bool faultShown = false;
+    // The waiter opens the table and sends to it until the success box, reading and closing
+    // whatever the screen says on the way; a few rounds at most.
+    std::shared_ptr<other::AlertView> done;
+    for (int round = 0; round < 4 && !done; ++round) {
+        advance(6000);  // past the client's patience and any answer held back
+        settle();
+        dismiss();
+        if (auto stillOpen = popUp<canweitu::KaiTaiView>()) {  // the waiter gives this try up
+            tapNamed(stillOpen.get(), "cancelButton");
+            settle();
+        }
+        auto tile = tableTile(*map, table);
+        ASSERT_TRUE(tile) << "round " << round;
+        if (ItemRendererForTable::stateOf(tile->data()) == orvalen::entity::PosTableMap::TableState::Free) {
+            tap(*tile);
+            advanceFrames(2);
+            auto opening = popUp<canweitu::KaiTaiView>();
+            ASSERT_TRUE(opening) << "round " << round << ": " << qPrintable(warningText());
+            tapNamed(opening.get(), "okButton");
+            pump([&] {
+                auto t = tableTile(*map, table);
+                return !alerts().empty() || (t && ItemRendererForTable::stateOf(t->data()) == orvalen::entity::PosTableMap::TableState::Occupied);
+            });
+            settle();
+            if (!alerts().empty()) {
+                faultShown = true;
+                continue;
+            }
+            // A table opened while its answer was lost shows as free until the map is loaded again.
+            if (ItemRendererForTable::stateOf(tableTile(*map, table)->data()) != orvalen::entity::PosTableMap::TableState::Occupied)
+                continue;
+        }
+        tap(*tableTile(*map, table));
+        pump([&] { return box(false) || !alerts().empty(); });
+        advanceFrames(2);
+        if (auto question = box(false)) {
+            tap(*question->okButton);
+            pump([&] { return box(true) || !alerts().empty(); });
+            advanceFrames(2);
+        }
+        done = box(true);
+        if (!alerts().empty())
+            faultShown = true;
+    }
+    ASSERT_TRUE(done) << qPrintable(warningText());
+    if (!faultShown)  // a failed recompute is told after the order went through
+        faultShown = pump([&] { return !alerts().empty(); }, 2000);
+    shot((QStringLiteral("Faults_") + QString::fromLatin1(f.name)).toLatin1().constData());
+    EXPECT_FALSE(server->server().faults().take(QString(), QString::fromLatin1(f.operation)).has_value()) << "the road met the fault";
+    EXPECT_TRUE(faultShown || f.kind == FaultKind::TimeOut) << "a fault is told";
+
+    EXPECT_EQ(done->msg(), f.hold ? canweitu::CanWeiTuView::SAVED : canweitu::CanWeiTuView::ORDERED);
+
+    // Each line once on the bill (sent, or held), the cart empty, the table occupied.
+    const QString accnt = openBill(table);
+    ASSERT_FALSE(accnt.isEmpty());
+    EXPECT_EQ(serverLines(accnt, f.hold ? "O" : "D"), sending);
+    EXPECT_TRUE(serverLines(accnt, f.hold ? "D" : "O").empty());
+    EXPECT_EQ(query("SELECT count(*) AS n FROM pos_master WHERE tableno = ? AND sta = 'I'", {Value(table)}).rows.at(0).find("n")->toString(), "1");
+    EXPECT_TRUE(cart().isEmpty());
+    EXPECT_EQ(diancai::ShoppingCart::getInstance()->num(), Decimal(0));
+    EXPECT_EQ(ItemRendererForTable::stateOf(tableTile(*map, table)->data()), orvalen::entity::PosTableMap::TableState::Occupied);
+    EXPECT_TRUE(uncaught.isEmpty()) << qPrintable(uncaught.join('|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, RoadUnderFaults,
+                         ::testing::Values(RoadFault{"OpenTableFault", "savePosMaster", FaultKind::ServerFault},
+                                           RoadFault{"OpenTableTimeOut", "savePosMaster", FaultKind::TimeOut},
+                                           RoadFault{"StateQueryFault", "getDataBySql", FaultKind::ServerFault},
+                                           RoadFault{"StateQueryTimeOut", "getDataBySql", FaultKind::TimeOut},
+                                           RoadFault{"CacheFault", "saveCachePosOrder", FaultKind::ServerFault},
+                                           RoadFault{"CacheTimeOut", "saveCachePosOrder", FaultKind::TimeOut},
+                                           RoadFault{"ReadBackFault", "getPosMasterDtoByAccnt", FaultKind::ServerFault},
+                                           RoadFault{"ReadBackTimeOut", "getPosMasterDtoByAccnt", FaultKind::TimeOut},
+                                           RoadFault{"SendFault", "updateOrderToDetail", FaultKind::ServerFault},
+                                           RoadFault{"SendTimeOut", "updateOrderToDetail", FaultKind::TimeOut},
+                                           RoadFault{"RecomputeFault", "updateGetPosMasterDtoForCo", FaultKind::ServerFault},
+                                           RoadFault{"RecomputeTimeOut", "updateGetPosMasterDtoForCo", FaultKind::TimeOut},
+                                           RoadFault{"OpenTableSessionLost", "savePosMaster", FaultKind::SessionLost},
+                                           RoadFault{"CacheSessionLost", "saveCachePosOrder", FaultKind::SessionLost},
+                                           RoadFault{"SendSessionLost", "updateOrderToDetail", FaultKind::SessionLost},
+                                           RoadFault{"HoldStateQueryFault", "getDataBySql", FaultKind::ServerFault, true},
+                                           RoadFault{"HoldCacheFault", "saveCachePosOrder", FaultKind::ServerFault, true},
+                                           RoadFault{"HoldCacheTimeOut", "saveCachePosOrder", FaultKind::TimeOut, true},
+                                           RoadFault{"HoldCacheSessionLost", "saveCachePosOrder", FaultKind::SessionLost, true}),
+                         [](const ::testing::TestParamInfo<RoadFault>& info) { return std::string(info.param.name); });
 
 } // namespace
 #endif

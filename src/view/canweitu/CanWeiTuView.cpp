@@ -328,17 +328,18 @@ void CanWeiTuView::openTable(const Value& row)
     _opening->setPccode(text(row, "pccode"));
     _opening->setPcCodeDesc(text(row, "pccodeDescript"));
     const std::weak_ptr<const void> alive = lifeToken();
-    auto close = [this, alive](bool opened) {
+    auto close = [this, alive] {
         if (alive.expired() || !_opening)
             return;
         PopUpManager::removePopUp(_opening);
         _opening.reset();
         toIdle();
-        if (opened)
-            initData();
+        // Also when the waiter gave up: an opening whose answer was lost may still have opened
+        // the table, which the tiles must then show instead of offering to open it again.
+        initData();
     };
-    _opening->addEventListener(event::EventForApp::OK, lifeToken(), [close](platform::events::Event&) { close(true); });
-    _opening->addEventListener(event::EventForApp::CANCEL, lifeToken(), [close](platform::events::Event&) { close(false); });
+    _opening->addEventListener(event::EventForApp::OK, lifeToken(), [close](platform::events::Event&) { close(); });
+    _opening->addEventListener(event::EventForApp::CANCEL, lifeToken(), [close](platform::events::Event&) { close(); });
     PopUpManager::addPopUp(_opening, nullptr, true);
     PopUpManager::centerPopUp(_opening);
     _opening->initData();

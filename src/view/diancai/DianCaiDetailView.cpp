@@ -112,6 +112,12 @@ void DianCaiDetailView::createChildren()
     _columns->setName(QStringLiteral("columnHeader"));
     addChild(_columns);
 
+    // The rows are light text: a dark ground keeps them legible over the light background
+    // pictures of the application.
+    _listGround = std::make_shared<pexo::core::UIComponent>();
+    _listGround->setName(QStringLiteral("lineGround"));
+    addChild(_listGround);
+
     _list = std::make_shared<pexo::component::List>();
     _list->setName(QStringLiteral("lineList"));
     _list->setItemRendererClass(pexo::component::ItemRendererClass::of<ItemRendererForDianCaiDetail>());
@@ -171,6 +177,11 @@ void DianCaiDetailView::updateDisplayList()
     _list->setY(listTop);
     _list->setWidth(w);
     _list->setHeight(std::max(0.0, h - kFooterHeight - listTop));
+    auto& ground = _listGround->graphics();
+    ground.clear();
+    ground.beginFill(0x2B2A30, 0.78);
+    ground.drawRect(0, listTop, w, _list->height());
+    ground.endFill();
     _footer->setX(0);
     _footer->setY(h - kFooterHeight);
     _footer->setWidth(w);

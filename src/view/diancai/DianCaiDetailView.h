@@ -102,6 +102,7 @@ private:
 
     SessionHeaderLabels _header;
     std::shared_ptr<renderer::DianCaiDetailColumnHeader> _columns;
+    std::shared_ptr<pexo::core::UIComponent> _listGround;
     std::shared_ptr<pexo::component::List> _list;
     std::shared_ptr<pexo::core::UIComponent> _footer;
     std::shared_ptr<pexo::component::Label> _totalCaption;

@@ -57,7 +57,7 @@ void WorkStationPanel::createChildren()
 
 void WorkStationPanel::ok_clickHandler()
 {
-    if (_saving)
+    if (_saving || _confirmed)
         return;
     if (descriptInput->text().isEmpty()) {
         app::ShellAlerts::warn(DESCRIPTION_REQUIRED, QStringLiteral("提示"));
@@ -68,8 +68,10 @@ void WorkStationPanel::ok_clickHandler()
     service::WorkStationStatusFacadeService::updateWorkStationDescript(
         UserManager::getWorkStationId(), descriptInput->text(), std::nullopt, nameInput->text(), phoneInput->text(),
         [self](const platform::remoting::ResultEvent&) {
-            if (WorkStationPanel* panel = self.get())
+            if (WorkStationPanel* panel = self.get()) {
                 panel->_saving = false;
+                panel->_confirmed = true;
+            }
             if (auto* main = app::AppViewMananger::mainView.get())
                 main->pushViewUseFadeAnimation<home::HomeView>();
         },

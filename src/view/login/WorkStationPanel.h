@@ -1,7 +1,8 @@
 #pragma once
 // The workstation form (284 x 263): code (shown, filled once from the session, never sent),
 // description, person in charge, telephone, and "确 定". The description is required; the
-// others go as typed, empty ones empty. One save at a time.
+// others go as typed, empty ones empty. One save at a time, and none after a save succeeded:
+// the form stays touchable while it fades out.
 #include "ui/core/SkinComponent.h"
 
 namespace pexo::component { class Button; }
@@ -26,6 +27,9 @@ public:
 
     void ok_clickHandler();
     bool isSaving() const { return _saving; }
+    bool isConfirmed() const { return _confirmed; }
+    // A new visit of the form: a save may be made again.
+    void reopen() { _confirmed = false; }
 
 protected:
     void createChildren() override;
@@ -34,6 +38,7 @@ protected:
 
 private:
     bool _saving = false;
+    bool _confirmed = false;
 };
 
 } // namespace orvalen::view::login

@@ -16,6 +16,14 @@ void WorkStationView::createChildren()
     addChild(panel);
 }
 
+void WorkStationView::setVisible(bool on)
+{
+    const bool reshown = on && !visible();
+    CusView::setVisible(on);
+    if (reshown && panel)
+        panel->reopen();
+}
+
 void WorkStationView::updateDisplayList()
 {
     CusView::updateDisplayList();

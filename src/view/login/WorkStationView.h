@@ -14,6 +14,10 @@ public:
 
     std::shared_ptr<WorkStationPanel> panel;
 
+    // The navigator keeps this view and shows it again on the next visit: the form is then
+    // ready for a new save.
+    void setVisible(bool on) override;
+
 protected:
     void createChildren() override;
     void updateDisplayList() override;
