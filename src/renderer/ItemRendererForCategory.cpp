@@ -7,6 +7,8 @@
 
 #include "platform/display/Bitmap.h"
 
+#include <algorithm>
+
 namespace orvalen::renderer {
 
 using pexo::util::ItemData;
@@ -73,16 +75,31 @@ void ItemRendererForCategory::updateDisplayList()
     _other->setY(h - 20 - 2);
     if (auto data = _icon->bitmapData()) {
         // Made at twice the size it is drawn at.
-        // Just right of the name: its drawn width from the characters (a full-width one counts
-        // one font size, any other about half of it).
-        double textWidth = 0;
-        for (const QChar c : labelDisplay->text())
-            textWidth += labelDisplay->fontSize() * (c.unicode() < 0x2E80 ? 0.6 : 1.0);
+        const double iconW = data->width() / 2.0, iconH = data->height() / 2.0;
+        // Just right of the name, but never past the row's edge.
+        const double x = std::min(nameLeftMargin() + estimatedWidth(*labelDisplay) + 8, w - 8 - iconW);
+        // Centred, unless a long name pushes it over the small line's text: then it sits
+        // above that line, so both stay readable.
+        const double otherLeft = w - _other->rightMargin() - estimatedWidth(*_other) - 4;
+        const double otherTop = _other->y();
+        double y = (h - iconH) / 2;
+        if (x + iconW > otherLeft && y + iconH > otherTop)
+            y = std::max(0.0, otherTop - iconH + 2);
         _icon->setScaleX(0.5);
         _icon->setScaleY(0.5);
-        _icon->setX(nameLeftMargin() + textWidth + 8);
-        _icon->setY((h - data->height() / 2.0) / 2);
+        _icon->setX(x);
+        _icon->setY(y);
     }
+}
+
+double ItemRendererForCategory::estimatedWidth(const pexo::component::Label& label)
+{
+    // A full-width character counts one font size, any other a little over half of it
+    // (generous, so a collision is never missed).
+    double textWidth = 0;
+    for (const QChar c : label.text())
+        textWidth += label.fontSize() * (c.unicode() < 0x2E80 ? 0.6 : 1.0);
+    return textWidth;
 }
 
 void ItemRendererForCategory::drawSkin()

@@ -27,6 +27,7 @@ public:
     const std::shared_ptr<pexo::component::Label>& otherDisplay() const { return _other; }
     const std::shared_ptr<pexo::component::Label>& nameDisplay() const { return labelDisplay; }
     bool showsIcon() const;
+    const std::shared_ptr<platform::display::Bitmap>& iconDisplay() const { return _icon; }
 
 protected:
     void createChildren() override;
@@ -37,6 +38,8 @@ protected:
     virtual bool marksByPosition() const { return true; }
 
 private:
+    static double estimatedWidth(const pexo::component::Label& label);
+
     std::shared_ptr<pexo::component::Label> _other;
     std::shared_ptr<platform::display::Bitmap> _icon;
 };

@@ -36,6 +36,8 @@
 #include "localdb/EncryptedLocalStoreUtil.h"
 #include "localdb/LocalPosOrderCrud.h"
 #include "renderer/ItemRendererForCategory.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Bitmap.h"
 #include "renderer/ItemRendererForFood.h"
 #include "renderer/ItemRendererForRoom.h"
 #include "theme/AssetsBitmapData.h"
@@ -168,6 +170,42 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no category row " << index;
+    }
+    // The text of a label as drawn: the union of its characters' boxes, on the stage.
+    static QRectF drawnText(const pexo::component::Label& label)
+    {
+        QRectF r;
+        for (const auto& field : screentest::findAll<platform::display::TextField>(const_cast<pexo::component::Label*>(&label)))
+            for (int i = 0; i < field->text().size(); ++i) {
+                const QRectF c = field->getCharBoundaries(i);
+                if (!c.isEmpty())
+                    r |= QRectF(field->localToGlobal(c.topLeft()), field->localToGlobal(c.bottomRight()));
+            }
+        return r;
+    }
+    // The marked rows keep their icon clear of the small line, and name and icon inside the row.
+    void expectMarksClearOfSecondLine(diancai::DianCaiView& menu)
+    {
+        int marked = 0;
+        for (const auto& row : screentest::findAll<orvalen::renderer::ItemRendererForCategory>(menu.categoryList().get())) {
+            if (!row->visible() || !screentest::isShowing(*row) || !row->showsIcon())
+                continue;
+            ++marked;
+            const QRectF rowBox = screentest::stageBounds(*row);
+            const QRectF icon = screentest::stageBounds(*row->iconDisplay());
+            const QRectF name = drawnText(*row->nameDisplay());
+            const QRectF other = drawnText(*row->otherDisplay());
+            const QString what = row->nameDisplay()->text();
+            ASSERT_FALSE(icon.isEmpty()) << qPrintable(what);
+            ASSERT_FALSE(name.isEmpty()) << qPrintable(what);
+            ASSERT_FALSE(other.isEmpty()) << qPrintable(what);
+            EXPECT_FALSE(icon.intersects(other)) << qPrintable(what);
+            EXPECT_FALSE(icon.intersects(name)) << qPrintable(what);
+            EXPECT_GE(icon.left(), name.right()) << qPrintable(what);
+            EXPECT_TRUE(rowBox.contains(icon)) << qPrintable(what);
+            EXPECT_TRUE(rowBox.contains(name)) << qPrintable(what);
+        }
+        EXPECT_EQ(marked, 2);
     }
 };
 
@@ -463,6 +501,19 @@ TEST_F(OrderingScreen, MenuInEnglishNamesDishesAndCategoriesInEnglish)
     }
     EXPECT_GE(rows, 3);
     EXPECT_EQ(menu->menu().entries()[0].label(true), QStringLiteral("Chef's Recommendation"));
+    expectMarksClearOfSecondLine(*menu);
+}
+
+TEST_F(OrderingScreen, CategoryMarksStayClearOfTheSecondLineInChinese)
+{
+    auto home = toOutletChoice();
+    ASSERT_TRUE(home);
+    ASSERT_FALSE(orvalen::app::AppDataManager::getInstance().useEnglishLanguage);
+    auto menu = toMenu(*home, 0);
+    ASSERT_TRUE(menu);
+    advanceFrames(20);
+    screenshot(QStringLiteral("OrderingScreen_CategoryMarksInChinese"));
+    expectMarksClearOfSecondLine(*menu);
 }
 
 TEST_F(OrderingScreen, OutletChangesOnlyWithAnAnswerToTheCartQuestion)
