@@ -85,6 +85,7 @@
 #include "platform/core/Decimal.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 using namespace apptest;
 using namespace orvalen::view;
@@ -874,7 +875,7 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
 
 // ---- the sending stretch again, with a fault at each of its remote calls in turn --------------
 
-enum class FaultKind { ServerFault, TimeOut, SessionLost };
+enum class FaultKind { ServerFault, TimeOut, SessionLost, Restart };
 
 struct RoadFault {
     const char* name;
@@ -907,8 +908,29 @@ protected:
             in.delayMs = 60000;
         } else if (f.kind == FaultKind::SessionLost) {
             in.kind = catering::Injection::Kind::DropSession;  // the server declares it invalid
+        } else if (f.kind == FaultKind::Restart) {
+            // The server acts and, before its answer leaves, goes down and comes back on the same
+            // data and port: the call's connection drops, the client keeps its session cookie.
+            in.kind = catering::Injection::Kind::Delay;
+            in.delayMs = 60000;
+            watchForRestart(in);
         }
         server->server().faults().arm(in);
+    }
+    // Restarts the server as soon as it has taken the armed call and holds its answer back.
+    void watchForRestart(const catering::Injection& in)
+    {
+        restartWatch = std::make_unique<QTimer>();
+        restartWatch->setInterval(1);
+        QObject::connect(restartWatch.get(), &QTimer::timeout, [this, in] {
+            if (server->server().faults().take(in.destination, in.operation)) {
+                server->server().faults().arm(in);  // not called yet
+                return;
+            }
+            restartWatch->stop();
+            restarted = server->restart();
+        });
+        restartWatch->start();
     }
     // What the waiter does with what the screen says: reads it and closes it (for a session the
     // server declared invalid, "确定" is the reconnect).
@@ -918,6 +940,8 @@ protected:
             pressAlertButton();
         advanceFrames(2);
     }
+    std::unique_ptr<QTimer> restartWatch;
+    bool restarted = false;
 };
 
 TEST_P(RoadUnderFaults, AfterTheWaitersRetryTheBillTheCartAndTheMapAgree)
@@ -999,7 +1023,13 @@ TEST_P(RoadUnderFaults, AfterTheWaitersRetryTheBillTheCartAndTheMapAgree)
         faultShown = pump([&] { return !alerts().empty(); }, 2000);
     shot((QStringLiteral("Faults_") + QString::fromLatin1(f.name)).toLatin1().constData());
     EXPECT_FALSE(server->server().faults().take(QString(), QString::fromLatin1(f.operation)).has_value()) << "the road met the fault";
-    EXPECT_TRUE(faultShown || f.kind == FaultKind::TimeOut) << "a fault is told";
+    if (f.kind == FaultKind::Restart) {
+        EXPECT_TRUE(restarted) << "the server went down while it held the answer and came back on its port";
+        restartWatch.reset();
+    }
+    // The transport sends a call whose connection dropped unanswered once more, to the server
+    // that came back: the waiter may see nothing of a restart, which is why the bill is checked.
+    EXPECT_TRUE(faultShown || f.kind == FaultKind::TimeOut || f.kind == FaultKind::Restart) << "a fault is told";
 
     EXPECT_EQ(done->msg(), f.hold ? canweitu::CanWeiTuView::SAVED : canweitu::CanWeiTuView::ORDERED);
 
@@ -1034,7 +1064,14 @@ INSTANTIATE_TEST_SUITE_P(EachCall, RoadUnderFaults,
                                            RoadFault{"HoldStateQueryFault", "getDataBySql", FaultKind::ServerFault, true},
                                            RoadFault{"HoldCacheFault", "saveCachePosOrder", FaultKind::ServerFault, true},
                                            RoadFault{"HoldCacheTimeOut", "saveCachePosOrder", FaultKind::TimeOut, true},
-                                           RoadFault{"HoldCacheSessionLost", "saveCachePosOrder", FaultKind::SessionLost, true}),
+                                           RoadFault{"HoldCacheSessionLost", "saveCachePosOrder", FaultKind::SessionLost, true},
+                                           RoadFault{"OpenTableRestart", "savePosMaster", FaultKind::Restart},
+                                           RoadFault{"StateQueryRestart", "getDataBySql", FaultKind::Restart},
+                                           RoadFault{"CacheRestart", "saveCachePosOrder", FaultKind::Restart},
+                                           RoadFault{"ReadBackRestart", "getPosMasterDtoByAccnt", FaultKind::Restart},
+                                           RoadFault{"SendRestart", "updateOrderToDetail", FaultKind::Restart},
+                                           RoadFault{"HoldStateQueryRestart", "getDataBySql", FaultKind::Restart, true},
+                                           RoadFault{"HoldCacheRestart", "saveCachePosOrder", FaultKind::Restart, true}),
                          [](const ::testing::TestParamInfo<RoadFault>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -41,8 +41,17 @@ ServerFixture::ServerFixture(const Adjust& adjust)
     config.hashCost = PasswordHasher::Cost::Minimum;
     config.drawPicturesAtStart = false;
     adjust.change(config);
+    _config = config;
     _server = std::make_unique<CateringServer>(config);
     _server->listen(QHostAddress::LocalHost, 0);
+}
+
+bool ServerFixture::restart()
+{
+    const quint16 port = _server->port();
+    _server.reset();
+    _server = std::make_unique<CateringServer>(_config);
+    return _server->listen(QHostAddress::LocalHost, port) == port;
 }
 
 ServerFixture::~ServerFixture() = default;

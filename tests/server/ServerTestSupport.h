@@ -37,6 +37,10 @@ public:
     CateringServer& server() { return *_server; }
     QString baseUrl() const;  // "http://127.0.0.1:<port>/"
     QString dataPath() const { return _dir.path(); }
+    // Stops the server, dropping its connections and any answer it holds back, and starts it
+    // again on the same data folder and port, as after a crash or an operator's restart; false
+    // when the port could not be taken again.
+    bool restart();
 
     HttpReply get(const QString& path);
     HttpReply post(const QString& path, const QByteArray& body, const QByteArray& contentType = "application/x-www-form-urlencoded",
@@ -45,6 +49,7 @@ public:
 private:
     HttpReply run(QNetworkReply* reply);
     QTemporaryDir _dir;
+    CateringServer::Config _config;
     std::unique_ptr<CateringServer> _server;
     QNetworkAccessManager _net;
 };
