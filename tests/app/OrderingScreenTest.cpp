@@ -636,6 +636,7 @@ TEST_F(OrderingScreen, TwoLevelMenuOpensSectionsAndShowsTheirCategoriesDishes)
     menu->openTableMap = [&] { ++tableMaps; };
     tap(*menu->tableLabel());
     advanceFrames(2);
+    EXPECT_TRUE(menu->tableLabel()->highlighted()) << "the label is lit while its check is open";
     auto check = screentest::findFirst<other::VerifyView>(&stage());
     ASSERT_TRUE(check && check->parent());
     EXPECT_EQ(check->title(), diancai::DianCaiView::TABLE_CHECK_TITLE);
@@ -652,6 +653,7 @@ TEST_F(OrderingScreen, TwoLevelMenuOpensSectionsAndShowsTheirCategoriesDishes)
     advanceFrames(1);
     EXPECT_EQ(tableMaps, 1);
     EXPECT_FALSE(check->parent()) << "the check is closed";
+    EXPECT_FALSE(menu->tableLabel()->highlighted()) << "the label is no longer lit once the map opens";
 }
 
 } // namespace

@@ -827,6 +827,9 @@ TEST_F(Road, AWaiterOrdersSendsHoldsAndReturnsOnTheRealScreens)
     menu = toMenu(*home);
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->userLabel()->text().startsWith(QStringLiteral("MANAGER(1)@"))) << qPrintable(menu->userLabel()->text());
+    // Coming back from the table map and the change of user leaves no header label lit.
+    EXPECT_FALSE(menu->tableLabel()->highlighted());
+    EXPECT_FALSE(menu->userLabel()->highlighted());
     EXPECT_EQ(badge->num(), Decimal(2));
     shot("30_MenuOfTheNextUser");
 

@@ -136,7 +136,7 @@ void DianCaiView::createHeader()
     _table->addEventListener(pexo::event::UIEvent::CHANGE, lifeToken(), [this](Event&) {
         askPassword(TABLE_CHECK_TITLE, [this] {
             platform::core::Scheduler::instance().callLater(50, lifeToken(), [this] {
-                _table->setSelected(false);
+                _table->setSelectable(false);
                 if (openTableMap)
                     openTableMap();
             });
@@ -144,7 +144,7 @@ void DianCaiView::createHeader()
     });
     _user = label(QStringLiteral("userLabel"), theme::AssetsBitmapData::jobIcon);
     _user->addEventListener(pexo::event::UIEvent::CHANGE, lifeToken(), [this](Event&) {
-        _user->setSelected(false);
+        _user->setSelectable(false);
         if (openChangeOfUser)
             openChangeOfUser();
     });
@@ -435,7 +435,7 @@ void DianCaiView::askPassword(const QString& title, std::function<void()> then)
     check->addEventListener(event::EventForApp::CANCEL, lifeToken(), [this, weak](Event&) {
         if (auto c = weak.lock())
             PopUpManager::removePopUp(c);
-        _table->setSelected(false);
+        _table->setSelectable(false);
     });
     PopUpManager::addPopUp(check, nullptr, true, false);
     PopUpManager::centerPopUp(check);
@@ -450,7 +450,7 @@ void DianCaiView::openSectionFilter()
         filter->addEventListener(event::EventForApp::OK, lifeToken(), [this, weak](Event& e) {
             if (auto f = weak.lock())
                 PopUpManager::removePopUp(f);
-            _outlet->setSelected(false);
+            _outlet->setSelectable(false);
             const Value& data = static_cast<event::EventForApp&>(e).data;
             // An empty answer clears the filter: the outlet's whole menu comes back.
             _menu.setSectionFilter(data.isString() ? std::optional<QString>(data.toString()) : std::nullopt);
@@ -459,7 +459,7 @@ void DianCaiView::openSectionFilter()
         filter->addEventListener(event::EventForApp::CANCEL, lifeToken(), [this, weak](Event&) {
             if (auto f = weak.lock())
                 PopUpManager::removePopUp(f);
-            _outlet->setSelected(false);
+            _outlet->setSelectable(false);
         });
         _sectionFilter = filter;
     }
