@@ -208,20 +208,7 @@ void AlertWithIcon::updateDisplayList()
         iconDisplay->setY(std::round(textTop + (_visibleTextHeight - _icon->height()) / 2));
     }
 
-    auto place = [&](const std::shared_ptr<Button>& b, double x, double bw) {
-        b->setX(x);
-        b->setY(h - foot);
-        b->setWidth(bw);
-        b->setHeight(foot);
-    };
-    if (cancelButton && okButton) {
-        place(cancelButton, 0, w / 2);
-        place(okButton, w / 2, w / 2);
-    } else if (cancelButton) {
-        place(cancelButton, 0, w);
-    } else if (okButton) {
-        place(okButton, 0, w);
-    }
+    placeFootButtons(w, h, foot);
     invalidateSkin();
 }
 

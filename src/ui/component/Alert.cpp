@@ -168,11 +168,16 @@ void Alert::updateDisplayList()
         textDisplay->setmeasuredSizeWithoutDispatchResizeEvent(w - 20, anyButton ? h - _footHeight - 10 - top
                                                                                  : h - 10 - top);
     }
+    placeFootButtons(w, h, _footHeight);
+}
+
+void Alert::placeFootButtons(double w, double h, double foot)
+{
     auto place = [&](const std::shared_ptr<Button>& b, double x, double bw) {
         b->setX(x);
-        b->setY(h - _footHeight);
+        b->setY(h - foot);
         b->setWidth(bw);
-        b->setHeight(_footHeight);
+        b->setHeight(foot);
     };
     if (cancelButton && okButton) {
         place(cancelButton, 0, w / 2);

@@ -60,6 +60,9 @@ protected:
     void commitProperties() override;
     void measure() override;
     void updateDisplayList() override;
+    // The foot buttons across the bottom `foot` px of a `w` x `h` box: Cancel on the left half and
+    // OK on the right with both, one alone across the whole width.
+    void placeFootButtons(double w, double h, double foot);
 
     virtual void child_resizeHandler(platform::events::Event& event);
     virtual void cancelButton_clickHandler(platform::events::Event& event);
