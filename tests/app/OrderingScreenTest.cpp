@@ -24,6 +24,7 @@
 #include "view/login/WorkStationPanel.h"
 #include "view/login/WorkStationView.h"
 #include "view/other/VerifyView.h"
+#include "view/setting/LinkSettingView.h"
 
 #include "component/IconButton.h"
 #include "component/LabelWithIcon.h"
@@ -595,6 +596,37 @@ TEST_F(OrderingScreen, AFailedOutletRequestIsMadeAgainAtTheNextVisit)
     ASSERT_TRUE(pump([&] { return !home->outlets().isEmpty(); }));
     settle();
     EXPECT_GE(outletTiles(*home).size(), 2u);
+}
+
+// The navigator keeps its screens and only hides and shows them: coming back to the outlet
+// choice (from the settings the error alert leads to) must ask again, and so must a tap on the
+// empty screen, where a waiter stays after a reconnect.
+TEST_F(OrderingScreen, AFailedOutletRequestIsMadeAgainWhenTheScreenShowsAgainOrIsTapped)
+{
+    catering::Injection fault;
+    fault.operation = QStringLiteral("getPosPccode");
+    server->server().faults().arm(fault);
+    server->server().faults().arm(fault);
+    auto home = toOutletChoice(false);
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(pump([&] { return alertTexts().join('|').contains(QStringLiteral("测试注入的错误")); }));
+    closeAllAlerts();
+    ASSERT_TRUE(home->outlets().isEmpty());
+
+    // Another screen over it and back: the second fault, shown again.
+    ASSERT_TRUE(mainView()->pushView<orvalen::view::setting::LinkSettingView>());
+    settle();
+    mainView()->popView();
+    ASSERT_TRUE(pump([&] { return alertTexts().join('|').contains(QStringLiteral("测试注入的错误")); })) << "asked again";
+    closeAllAlerts();
+    EXPECT_TRUE(home->outlets().isEmpty());
+
+    // A tap on the empty screen: the outlets come.
+    tapAt(QPointF(512, 400));
+    ASSERT_TRUE(pump([&] { return !home->outlets().isEmpty(); }));
+    settle();
+    EXPECT_GE(outletTiles(*home).size(), 2u);
+    EXPECT_TRUE(alertTexts().isEmpty()) << qPrintable(alertTexts().join('|'));
 }
 
 TEST_F(OrderingScreen, TwoLevelMenuOpensSectionsAndShowsTheirCategoriesDishes)

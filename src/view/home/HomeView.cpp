@@ -7,6 +7,7 @@
 #include "localdb/LocalUser.h"
 #include "renderer/OutletTileRow.h"
 #include "service/PosTableFacade.h"
+#include "util/ExceptUtil.h"
 #include "ui/component/List.h"
 #include "ui/core/Application.h"
 #include "ui/event/UIEvent.h"
@@ -16,6 +17,7 @@
 #include "view/diancai/DianCaiView.h"
 
 #include "platform/core/Scheduler.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/events/Event.h"
 
 namespace orvalen::view::home {
@@ -28,6 +30,18 @@ HomeView::HomeView()
     setName(QStringLiteral("homeView"));
     openMenu = [this](const QString& c, const QString& n, const QString& s) { defaultOpenMenu(c, n, s); };
     addEventListener(platform::events::Event::ADDED_TO_STAGE, lifeToken(), [this](platform::events::Event&) { visit(); });
+    addEventListener(platform::events::MouseEvent::CLICK, lifeToken(), [this](platform::events::Event&) {
+        if (_outlets.isEmpty())
+            loadOutlets();
+    });
+}
+
+void HomeView::setVisible(bool on)
+{
+    const bool again = on && !visible();
+    UIComponent::setVisible(on);
+    if (again && stage())
+        visit();
 }
 
 HomeView::~HomeView() = default;
@@ -62,20 +76,32 @@ void HomeView::visit()
 
 void HomeView::loadOutlets()
 {
-    if (!_outlets.isEmpty())
+    if (!_outlets.isEmpty() || _loading)
         return;
+    _loading = true;
     pexo::core::WeakRef<HomeView> self(this);
-    // No fault handler: a failure goes to the central error display, and the next visit asks again.
-    service::PosTableFacade::getPosPccode([self](const platform::remoting::ResultEvent& e) {
-        HomeView* view = self.get();
-        if (!view || !view->_outlets.isEmpty())
-            return;
-        if (const auto array = e.result.asArray())
-            for (const Value& v : array->dense)
-                view->_outlets.append(v);
-        if (view->_list)
-            view->_list->setDataProvider(std::make_shared<QList<Value>>(view->_outlets));
-    });
+    service::PosTableFacade::getPosPccode(
+        [self](const platform::remoting::ResultEvent& e) {
+            HomeView* view = self.get();
+            if (!view)
+                return;
+            view->_loading = false;
+            if (!view->_outlets.isEmpty())
+                return;
+            if (const auto array = e.result.asArray())
+                for (const Value& v : array->dense)
+                    view->_outlets.append(v);
+            if (view->_list)
+                view->_list->setDataProvider(std::make_shared<QList<Value>>(view->_outlets));
+        },
+        // Shown as the central error display shows the faults of calls without a handler of
+        // their own; only the request is free to be made again.
+        [self](const platform::remoting::FaultEvent* fault) {
+            if (HomeView* view = self.get())
+                view->_loading = false;
+            if (fault)
+                util::ExceptUtil::showAsUnhandled(*fault);
+        });
 }
 
 void HomeView::setOutlet(const QString& code, const QString& name)

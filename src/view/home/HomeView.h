@@ -1,8 +1,10 @@
 #pragma once
 // The outlet choice: one large tile per outlet the server offers this workstation. Choosing
 // one makes it the current outlet, settles a cart left from another outlet, and opens its
-// menu. The outlets are fetched 300 ms after the screen is built, and again at a later visit
-// while none came (a failed request must not leave ordering impossible until a restart).
+// menu. The outlets are fetched 300 ms after the screen is built, and again while none came
+// at a later visit (the navigator shows the kept screen again) or at a tap on the empty screen
+// (after a reconnect the waiter stays here): a failed request must not leave ordering
+// impossible until a restart.
 #include "ui/core/UIComponent.h"
 
 #include "platform/core/Value.h"
@@ -29,6 +31,7 @@ public:
     void loadOutlets();
     // A tap on the tile of outlet `index`, as the list reports it.
     void choose(int index);
+    void setVisible(bool on) override;
 
     // How the menu is opened (the menu screen by default); tests may watch it.
     std::function<void(const QString& code, const QString& name, const QString& serveRate)> openMenu;
@@ -44,6 +47,7 @@ private:
 
     QList<platform::core::Value> _outlets;
     std::shared_ptr<pexo::component::List> _list;
+    bool _loading = false;  // a request for the outlets is out
 };
 
 } // namespace orvalen::view::home
