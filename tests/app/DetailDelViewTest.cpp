@@ -6,6 +6,7 @@
 
 #include "view/diancai/DetailDelView.h"
 #include "view/diancai/FaultText.h"
+#include "service/RemoteConn.h"
 
 #include "component/AlertWithIcon.h"
 #include "ui/component/List.h"
@@ -175,6 +176,26 @@ TEST_F(DetailDelViewTest, ASessionLostOnTheWayIsLeftToTheSessionRecovery)
     EXPECT_TRUE(shown(view));
     EXPECT_FALSE(view->sending());
     EXPECT_EQ(dealBacks, 0);
+}
+
+// The server took the return but its answer was lost: the dialog closes and the bill is read
+// again, so that the same return cannot go out a second time from it.
+TEST_F(DetailDelViewTest, AReturnWhoseAnswerWasLostClosesTheDialogInsteadOfSendingItAgain)
+{
+    struct Patience {
+        Patience() { orvalen::service::RemoteConn::requestTimeout = 5; }
+        ~Patience() { orvalen::service::RemoteConn::requestTimeout = 600; }
+    } patience;
+    ASSERT_NO_FATAL_FAILURE(authorise(QStringLiteral("pos!posOrder!delete")));
+    auto view = open(0);
+    choose(*view, 0);
+    view->quantityInput()->setText(QStringLiteral("1"));
+    armDelay(QStringLiteral("updateCanclePlu"), 60000);
+    tap(*screentest::findByName(view.get(), QStringLiteral("okButton")));
+    ASSERT_TRUE(serve([&] { return !shown(view); }, 20000));
+    EXPECT_EQ(warnings(), QStringList{DetailDelView::IN_DOUBT});
+    EXPECT_EQ(dealBacks, 1) << "the bill is read again";
+    EXPECT_EQ(sentLine(0)->number(), QStringLiteral("1")) << "returned once";
 }
 
 TEST_F(DetailDelViewTest, ADoublePressReturnsOnce)

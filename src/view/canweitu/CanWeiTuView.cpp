@@ -37,7 +37,6 @@
 #include "ui/manager/PopUpManager.h"
 #include "platform/core/Scheduler.h"
 #include "platform/events/Event.h"
-#include "platform/remoting/FaultCodes.h"
 #include "platform/util/DateFormatter.h"
 
 namespace orvalen::view::canweitu {
@@ -47,7 +46,6 @@ using platform::core::Value;
 using pexo::manager::PopUpManager;
 using service::Service;
 using service::UserManager;
-namespace FaultCodes = platform::remoting::FaultCodes;
 
 namespace {
 
@@ -65,21 +63,6 @@ QString text(const Value& row, const char* name)
     else if (auto t = row.asTyped())
         v = t->getProperty(QString::fromLatin1(name));
     return v.isNullish() ? QString() : v.toString();
-}
-
-// Whether a failed cache call certainly stored nothing: it never left (refused while the
-// session is invalid, or no connection), or the server answered with a fault of its own,
-// which undoes the whole call. Anything else (a time-out, a connection lost after sending,
-// an answer that could not be read) may have come after the server stored the lines.
-bool certainlyNotStored(const Service::FaultEvent* fault)
-{
-    if (!fault || !fault->message)
-        return !fault;
-    const QString& code = fault->message->faultCode;
-    if (code == FaultCodes::MessageSend)
-        return true;
-    return !code.startsWith(QLatin1String("Client.")) && !code.startsWith(QLatin1String("Channel.")) &&
-           code != FaultCodes::AcknowledgeFailed;
 }
 
 QString joinedRemark()
@@ -526,7 +509,7 @@ void CanWeiTuView::toDetail(const Attempt& attempt, const std::shared_ptr<entity
 
 void CanWeiTuView::stopped(const Service::FaultEvent* fault, bool cacheCall)
 {
-    if (cacheCall && certainlyNotStored(fault)) {
+    if (cacheCall && diancai::FaultText::certainlyNotApplied(fault)) {
         rememberedBill().reset();
         toIdle();
         warn(diancai::FaultText::detailOf(fault));

@@ -169,10 +169,19 @@ void DetailDelView::sendReturn(const entity::CodeBase& reason, const QString& ty
                 v->returned();
         },
         [self](const service::Service::FaultEvent* fault) {
-            if (auto v = self.lock()) {
-                v->_sending = false;
+            auto v = self.lock();
+            if (!v)
+                return;
+            v->_sending = false;
+            if (FaultText::certainlyNotApplied(fault)) {
                 FaultText::warn(fault);
+                return;
             }
+            // The return may be on the bill already: sending it again from this dialog could
+            // return the dish twice. The dialog closes and the bill is read again, so that the
+            // waiter sees what the server holds before returning anything more.
+            v->refused(IN_DOUBT);
+            v->returned();
         });
 }
 

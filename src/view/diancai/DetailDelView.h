@@ -29,6 +29,7 @@ public:
     static inline const QString TOO_MANY = QStringLiteral("退菜数量大于已点的菜品数量!");
     static inline const QString SET_MENU_WHOLE = QStringLiteral("退套菜只能全退，然后重新点！");
     static inline const QString BILL_NOT_FOUND = QStringLiteral("没找到该主单信息,请重新选择");
+    static inline const QString IN_DOUBT = QStringLiteral("退菜未收到服务器确认，请查看已点菜品后再决定是否重退");
     static inline const QString BILL_NOT_OPEN = QStringLiteral("主单状态不是未结状态，不允许退菜!");
     static inline const QString REASON_PARENT = QStringLiteral("pos_return_reason");
 

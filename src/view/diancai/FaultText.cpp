@@ -4,6 +4,8 @@
 #include "constant/LoginConstant.h"
 #include "util/ExceptUtil.h"
 
+#include "platform/remoting/FaultCodes.h"
+
 namespace orvalen::view::diancai {
 
 namespace {
@@ -32,6 +34,17 @@ bool FaultText::handledCentrally(const platform::remoting::FaultEvent* fault)
     return fault && (fault->faultDetail == constant::LoginConstant::SESSION_INVALID ||
                      fault->faultCode == QStringLiteral("Server.Processing.DuplicateSessionDetected") ||
                      fault->faultDetail == util::ExceptUtil::POS_BIZ_DATE_CHANGE);
+}
+
+bool FaultText::certainlyNotApplied(const platform::remoting::FaultEvent* fault)
+{
+    if (!fault || !fault->message)
+        return !fault;
+    const QString& code = fault->message->faultCode;
+    if (code == platform::remoting::FaultCodes::MessageSend)
+        return true;
+    return !code.startsWith(QLatin1String("Client.")) && !code.startsWith(QLatin1String("Channel.")) &&
+           code != platform::remoting::FaultCodes::AcknowledgeFailed;
 }
 
 void FaultText::warn(const platform::remoting::FaultEvent* fault, const QString& title, bool detailFirst)

@@ -22,6 +22,11 @@ public:
     // A fault the central error display answers itself whoever called (an invalid or taken-over
     // session, a changed business date): a screen adds no card of its own.
     static bool handledCentrally(const platform::remoting::FaultEvent* fault);
+    // Whether a failed call certainly changed nothing on the server: it never left (refused
+    // while the session is invalid, or no connection), or the server answered with a fault of
+    // its own, which undoes the whole call. Anything else (a time-out, a connection lost after
+    // sending, an answer that could not be read) may have come after the server acted.
+    static bool certainlyNotApplied(const platform::remoting::FaultEvent* fault);
     // A warning card with the fault's text (the detail first when asked), unless the fault is
     // answered centrally.
     static void warn(const platform::remoting::FaultEvent* fault, const QString& title = QString(), bool detailFirst = false);
