@@ -10,6 +10,7 @@
 #include "view/diancai/DianCaiDetailView.h"
 #include "view/diancai/FaultText.h"
 #include "view/other/AuthorizationWnd.h"
+#include "service/RemoteConn.h"
 
 #include "component/AlertWithIcon.h"
 #include "component/ButtonWithBlackBackground.h"
@@ -300,6 +301,26 @@ TEST_F(DianCaiDetailViewTest, FaultsOfSendingDeletingAndRecomputingAreToldAndLea
         EXPECT_TRUE(warnings().isEmpty());
         EXPECT_TRUE(bill(accnt, table)->list2()->empty());
     }
+}
+
+// The server took the held line off but its answer was lost: the list is read again, so that
+// the waiter sees it gone instead of deleting it again into the server's refusal.
+TEST_F(DianCaiDetailViewTest, AChangeWhoseAnswerWasLostIsReadAgainFromTheBill)
+{
+    struct Patience {
+        Patience() { orvalen::service::RemoteConn::requestTimeout = 5; }
+        ~Patience() { orvalen::service::RemoteConn::requestTimeout = 600; }
+    } patience;
+    auto view = open();
+    ASSERT_EQ(view->lines().size(), 5u);
+    select(*view, 4);
+    armDelay(QStringLiteral("updateCanclePlu"), 60000);
+    uncaught.clear();
+    tap(*view->deleteButton());
+    ASSERT_TRUE(serve([&] { return !uncaught.isEmpty(); }, 20000)) << "the time-out is told";
+    settleCalls();
+    EXPECT_TRUE(bill(accnt, table)->list2()->empty()) << "the server took it off";
+    EXPECT_EQ(view->lines().size(), 4u) << "and the list shows it gone";
 }
 
 TEST_F(DianCaiDetailViewTest, DeletingAHeldLineTakesItOffTheBill)

@@ -356,10 +356,16 @@ void DianCaiDetailView::changeBill(const std::function<void(service::SuccessHand
                 v->recomputeAndReload();
         },
         [self](const Service::FaultEvent* fault) {
-            // Shown as the central error display shows faults; the list stays as it was.
+            // Shown as the central error display shows faults. The server may have made the change
+            // before its answer was lost, or refused one the list no longer matches (a held line
+            // already gone): the list is read again, so that what the waiter acts on next is the
+            // bill as the server holds it. A call refused for the session stays as it was, for
+            // the waiter to repeat once reconnected.
             if (auto v = self.lock()) {
                 v->_acting = false;
                 other::FaultNotice::show(fault);
+                if (fault && !FaultText::handledCentrally(fault))
+                    v->initPage();
             }
         });
 }
