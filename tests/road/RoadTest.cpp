@@ -105,6 +105,10 @@ struct ServerLine {
     QString plu, number, price, amount;
     bool operator==(const ServerLine&) const = default;
 };
+void PrintTo(const ServerLine& l, std::ostream* os)
+{
+    *os << qPrintable(l.plu) << " x" << qPrintable(l.number) << " @" << qPrintable(l.price) << " =" << qPrintable(l.amount);
+}
 
 class Road : public ShellScreen {
 protected:
@@ -363,6 +367,8 @@ protected:
     }
     void selectOrdered(diancai::DianCaiDetailView& view, int row)
     {
+        if (view.lineList()->selectedIndex() == row)
+            return;  // a tap on the selected row would clear it
         view.lineList()->validateNow();
         advanceFrames(2);
         const QRectF list = screentest::stageBounds(*view.lineList());
@@ -889,7 +895,9 @@ struct RoadFault {
 
 void PrintTo(const RoadFault& f, std::ostream* os) { *os << f.name; }
 
-class RoadUnderFaults : public Road, public ::testing::WithParamInterface<RoadFault> {
+// The bench of the fault tables: one remote call armed to fail in one way, and the waiter who
+// reads what the screen says, closes it, and carries on.
+class FaultyRoad : public Road {
 protected:
     void SetUp() override
     {
@@ -898,20 +906,24 @@ protected:
     }
     void TearDown() override
     {
+        restartWatch.reset();
         orvalen::service::RemoteConn::requestTimeout = 600;
+        diancai::DianCaiDetailView::resetForTests();
+        orvalen::view::other::NoteView::resetForTests();
+        orvalen::view::other::RemarkView::resetForTests();
         Road::TearDown();
     }
-    void arm(const RoadFault& f)
+    void arm(const QString& operation, FaultKind kind)
     {
         catering::Injection in;
-        in.operation = QString::fromLatin1(f.operation);
-        if (f.kind == FaultKind::TimeOut) {
+        in.operation = operation;
+        if (kind == FaultKind::TimeOut) {
             // The server acts at once and holds its answer back past the client's patience.
             in.kind = catering::Injection::Kind::Delay;
             in.delayMs = 60000;
-        } else if (f.kind == FaultKind::SessionLost) {
+        } else if (kind == FaultKind::SessionLost) {
             in.kind = catering::Injection::Kind::DropSession;  // the server declares it invalid
-        } else if (f.kind == FaultKind::Restart) {
+        } else if (kind == FaultKind::Restart) {
             // The server acts and, before its answer leaves, goes down and comes back on the same
             // data and port: the call's connection drops, the client keeps its session cookie.
             in.kind = catering::Injection::Kind::Delay;
@@ -919,6 +931,15 @@ protected:
             watchForRestart(in);
         }
         server->server().faults().arm(in);
+    }
+    // The armed fault is still waiting for its call.
+    bool stillArmed(const QString& operation)
+    {
+        auto& faults = server->server().faults();
+        auto in = faults.take(QString(), operation);
+        if (in)
+            faults.arm(*in);
+        return in.has_value();
     }
     // Restarts the server as soon as it has taken the armed call and holds its answer back.
     void watchForRestart(const catering::Injection& in)
@@ -939,12 +960,20 @@ protected:
     // server declared invalid, "确定" is the reconnect).
     void dismiss()
     {
-        for (int i = 0; i < 5 && !alerts().empty(); ++i)
+        for (int i = 0; i < 5 && !alerts().empty(); ++i) {
+            told << alertTexts();
             pressAlertButton();
+        }
         advanceFrames(2);
     }
     std::unique_ptr<QTimer> restartWatch;
     bool restarted = false;
+    QStringList told;  // every message the waiter read and closed
+};
+
+class RoadUnderFaults : public FaultyRoad, public ::testing::WithParamInterface<RoadFault> {
+protected:
+    void arm(const RoadFault& f) { FaultyRoad::arm(QString::fromLatin1(f.operation), f.kind); }
 };
 
 TEST_P(RoadUnderFaults, AfterTheWaitersRetryTheBillTheCartAndTheMapAgree)
@@ -1076,6 +1105,560 @@ INSTANTIATE_TEST_SUITE_P(EachCall, RoadUnderFaults,
                                            RoadFault{"HoldStateQueryRestart", "getDataBySql", FaultKind::Restart, true},
                                            RoadFault{"HoldCacheRestart", "saveCachePosOrder", FaultKind::Restart, true}),
                          [](const ::testing::TestParamInfo<RoadFault>& info) { return std::string(info.param.name); });
+
+// ---- the other stretches: login, menu, table map, ordered dishes ------------------------------
+//
+// Each case walks the shortest way to its stretch, arms one remote call of it, and lets the
+// waiter do what a waiter does: read and close what the screen says (reconnecting when the
+// session is gone, leaving the settings the error alert leads to) and try again. Then the
+// screen must be usable and the server must hold each change exactly once.
+
+enum class Act {
+    Login,     // from the login form to the menu
+    Menu,      // from the outlet choice to the menu
+    SendMap,   // the table map of "送单", then the order sent to a free table
+    MenuMap,   // the menu's table map, then the table's ordered dishes
+    List,      // the table's ordered dishes listed
+    Delete,    // a held line deleted
+    SendHeld,  // the held lines sent
+    Return,    // a dish returned with a reason and a manager's authorisation
+};
+
+struct StretchFault {
+    const char* name;
+    const char* operation;
+    FaultKind kind;
+    Act act;
+    bool quiet = false;  // the screen goes on without the call's answer and says nothing
+};
+
+void PrintTo(const StretchFault& f, std::ostream* os) { *os << f.name; }
+std::string caseName(const ::testing::TestParamInfo<StretchFault>& info) { return info.param.name; }
+
+class StretchUnderFaults : public FaultyRoad, public ::testing::WithParamInterface<StretchFault> {
+protected:
+    void SetUp() override
+    {
+        FaultyRoad::SetUp();
+        // What the application's start installs: the error alert's "确定" leads to the settings.
+        orvalen::app::Talvero::openSettings = [] {
+            if (auto main = orvalen::app::AppViewMananger::mainView.get())
+                if (auto settings = main->pushView<setting::LinkSettingView>())
+                    settings->initData();
+        };
+    }
+    void arm() { FaultyRoad::arm(QString::fromLatin1(GetParam().operation), GetParam().kind); }
+
+    // Lets the screens answer the waiter's last act: its calls come back or time out.
+    void waitForAnswer()
+    {
+        advanceFrames(2);
+        pump([] { return !requestOut(); }, 20000);
+        settle();
+    }
+    // The messages shown and the settings they led to, closed; true when there were any.
+    bool closeWhatIsShown()
+    {
+        bool any = false;
+        for (int i = 0; i < 4; ++i) {
+            if (!alerts().empty()) {
+                dismiss();
+                waitForAnswer();  // a reconnect runs behind its "确定"
+                any = true;
+            } else if (auto settings = current<setting::LinkSettingView>()) {
+                tap(*settings->backButton());
+                waitForAnswer();
+                any = true;
+            } else {
+                break;
+            }
+        }
+        return any;
+    }
+    // One thing the waiter does on the way to the menu with what the screen shows.
+    void stepToMenu()
+    {
+        if (closeWhatIsShown())
+            return;
+        if (current<login::LoginView>()) {
+            if (panel()->isLoggingIn()) {
+                waitForAnswer();
+                return;
+            }
+            fill(QStringLiteral("TLV01"), QStringLiteral("WAITER"), QStringLiteral("waiter123"));
+            pressLogin();
+            pump([&] { return !current<login::LoginView>() || (!panel()->isLoggingIn() && !alerts().empty()); }, 30000);
+            settle();
+        } else if (auto shifts = current<login::CashierSelectView>()) {
+            auto rows = screentest::findAll<login::ItemRendererForCashier>(shifts->list.get());
+            ASSERT_FALSE(rows.empty()) << "a shift to book";
+            tap(*rows.front());
+            waitForAnswer();
+        } else if (auto station = current<login::WorkStationView>()) {
+            if (station->panel->descriptInput->text().isEmpty())
+                type(*station->panel->descriptInput, QStringLiteral("吧台点菜机"));
+            tap(*station->panel->okButton);
+            waitForAnswer();
+        } else if (auto home = current<home::HomeView>()) {
+            pump([&] { return !home->outlets().isEmpty() || !alerts().empty(); }, 20000);
+            settle();
+            if (!alerts().empty())
+                return;
+            if (outletTiles(*home).empty()) {
+                // Nothing to choose and nothing said (back from a reconnect): the waiter taps the
+                // empty screen.
+                tapAt(QPointF(512, 400));
+                waitForAnswer();
+                return;
+            }
+            tap(*outletTiles(*home).front());
+            waitForAnswer();
+        } else {
+            waitForAnswer();
+        }
+    }
+    // The menu of the first outlet ready, and nothing on top of it.
+    bool menuReady()
+    {
+        auto menu = current<diancai::DianCaiView>();
+        return menu && !menu->menu().entries().empty() && alerts().empty() && !dishTiles(*menu).empty();
+    }
+    std::shared_ptr<diancai::DianCaiView> walkToMenu()
+    {
+        for (int i = 0; i < 16 && !menuReady() && !HasFatalFailure(); ++i)
+            stepToMenu();
+        EXPECT_TRUE(menuReady()) << qPrintable(warningText());
+        return menuReady() ? current<diancai::DianCaiView>() : nullptr;
+    }
+
+    // Repeats the waiter's act until `done`, closing whatever the screen says in between; a few
+    // rounds at most, so that a retry that never works ends the case instead of hanging it.
+    bool untilDone(const std::function<bool()>& done, const std::function<void()>& act, int rounds = 4)
+    {
+        for (int round = 0; round < rounds && !HasFatalFailure(); ++round) {
+            if (done())
+                return true;
+            act();
+            waitForAnswer();
+            closeWhatIsShown();
+        }
+        return done();
+    }
+
+    // --- the menu's table map and a table's ordered dishes ----------------------------------
+    void openMenuMap()
+    {
+        auto menu = current<diancai::DianCaiView>();
+        ASSERT_TRUE(menu);
+        tap(*menu->tableLabel());
+        advanceFrames(2);
+        auto verify = popUp<other::VerifyView>();
+        ASSERT_TRUE(verify);
+        type(*verify->passwordInput(), QStringLiteral("waiter123"));
+        tapNamed(verify.get(), "okButton");
+        waitForAnswer();
+    }
+    std::shared_ptr<ItemRendererForTable> menuMapTile(const QString& table)
+    {
+        auto map2 = current<canweitu::CanWeiTu2View>();
+        if (!map2)
+            return nullptr;
+        map2->tableList()->validateNow();
+        advanceFrames(2);
+        for (const auto& t : screentest::findAll<ItemRendererForTable>(map2->tableList().get()))
+            if (t->visible() && prop(t->data(), "code") == table)
+                return t;
+        return nullptr;
+    }
+    std::shared_ptr<diancai::DianCaiDetailView> ordered(size_t lines)
+    {
+        auto view = current<diancai::DianCaiDetailView>();
+        return view && view->lines().size() == lines && alerts().empty() ? view : nullptr;
+    }
+    // The waiter's way back to the table's ordered dishes from wherever the screen is.
+    void toOrdered(const QString& table)
+    {
+        if (auto view = current<diancai::DianCaiDetailView>()) {
+            tapNamed(view.get(), "returnBackButton");
+            waitForAnswer();
+        } else if (auto menuMap = current<canweitu::CanWeiTu2View>()) {
+            if (auto tile = menuMapTile(table)) {
+                tap(*tile);
+                waitForAnswer();
+            } else {  // an empty map: back to the menu, and the map asked for again
+                tap(*menuMap->backButton());
+                waitForAnswer();
+            }
+        } else if (current<diancai::DianCaiView>()) {
+            openMenuMap();
+        }
+    }
+    // The index of the shown held line of that dish, or -1.
+    int heldRow(diancai::DianCaiDetailView& view, const QString& plu)
+    {
+        int i = 0;
+        for (const Value& l : view.lines()) {
+            auto line = std::dynamic_pointer_cast<orvalen::entity::PosOrder>(l.asTyped());
+            if (line && line->pluCode() == plu)
+                return i;
+            ++i;
+        }
+        return -1;
+    }
+    // The sent lines as shown: quantity, price and amount each; the list names a dish, not its code.
+    static std::vector<ServerLine> shownSent(diancai::DianCaiDetailView& view)
+    {
+        std::vector<ServerLine> out;
+        for (const Value& l : view.lines())
+            if (auto line = std::dynamic_pointer_cast<orvalen::entity::PosDetail>(l.asTyped()))
+                out.push_back({QString(), Decimal::fromText(line->number().value_or("0")).toFixed(2),
+                               Decimal::fromText(line->price().value_or("0")).toFixed(2),
+                               Decimal::fromText(line->amount().value_or("0")).toFixed(2)});
+        return out;
+    }
+    static std::vector<ServerLine> withoutCodes(std::vector<ServerLine> lines)
+    {
+        for (auto& l : lines)
+            l.plu.clear();
+        return lines;
+    }
+    // The next step of a return as the waiter does it, from whatever is open: the line and
+    // "退菜", the manager's authorisation, then the first reason and the quantity.
+    void returnStep(const std::shared_ptr<diancai::DianCaiDetailView>& view, int row)
+    {
+        if (auto wnd = popUp<other::AuthorizationWnd>()) {
+            typeOver(*wnd->userInput, QStringLiteral("MANAGER"), stagePoint(*wnd, 30, 12));
+            typeOver(*wnd->passwordInput, QStringLiteral("manager123"), stagePoint(*wnd, 30, 12));
+            tap(*wnd->okButton);
+        } else if (auto returning = popUp<diancai::DetailDelView>()) {
+            for (const auto& r : screentest::findAll<orvalen::component::ItemRendererForNote>(returning->reasonList().get()))
+                if (r->visible() && r->index() == 0 && returning->reasonList()->selectedIndex() != 0) {
+                    tap(*r);
+                    break;
+                }
+            typeOver(*returning->quantityInput(), QStringLiteral("1"), stagePoint(*returning, 30, 12));
+            tapNamed(returning.get(), "okButton");
+        } else if (view && !view->lines().empty()) {
+            selectOrdered(*view, row);
+            press(view->returnButton());
+        } else {
+            toOrdered(QStringLiteral("A03"));
+        }
+    }
+    void finalChecks(const char* what)
+    {
+        waitForAnswer();  // what the last act set off (the bill's recompute after a send) ends
+        shot((QStringLiteral("Faults_") + QString::fromLatin1(what)).toLatin1().constData());
+        EXPECT_FALSE(stillArmed(QString::fromLatin1(GetParam().operation))) << "the road met the fault";
+        if (GetParam().kind == FaultKind::Restart)
+            EXPECT_TRUE(restarted) << "the server went down while it held the answer and came back on its port";
+        if ((GetParam().kind == FaultKind::ServerFault && !GetParam().quiet) || GetParam().kind == FaultKind::SessionLost)
+            EXPECT_FALSE(told.isEmpty()) << "the waiter is told";
+        if (GetParam().kind == FaultKind::SessionLost)
+            EXPECT_TRUE(told.contains(orvalen::app::MainView::RECONNECT_TEXT)) << qPrintable(told.join('|'));
+        EXPECT_EQ(orvalen::service::Service::num(), 0) << "no call left running";
+        EXPECT_FALSE(orvalen::app::BusyMask::isOpen()) << "the screen is not left busy";
+        EXPECT_TRUE(uncaught.isEmpty()) << qPrintable(uncaught.join('|'));
+    }
+    // The demo's open bill on A03, as the server holds it.
+    static std::vector<ServerLine> demoBill()
+    {
+        return {{"1201", "1.00", "58.00", "58.00"}, {"1402", "2.00", "32.00", "64.00"}, {"1502", "4.00", "3.00", "12.00"}};
+    }
+};
+
+// From the login form to the menu: the server probe, the login, the code tables, the shift
+// list, the shift's booking and the workstation's description.
+class LoginUnderFaults : public StretchUnderFaults {};
+
+TEST_P(LoginUnderFaults, TheWaiterGetsToTheMenuWithTheShiftAndTheStationBooked)
+{
+    boot();
+    arm();
+    auto menu = walkToMenu();
+    ASSERT_TRUE(menu);
+    finalChecks(GetParam().name);
+    EXPECT_EQ(orvalen::service::UserManager::getCashier(), QStringLiteral("1"));
+    search(*menu, QStringLiteral("1301"));
+    EXPECT_TRUE(dishTile(*menu, "1301")) << "the code tables hold the dishes";
+    // The session the client holds is the server's, with its shift; the station described once.
+    const auto sessions = query("SELECT cashier FROM session_record s JOIN user_account u ON u.id = s.user_id "
+                                "WHERE u.code = 'WAITER' AND s.login_s = ?",
+                                {Value(orvalen::service::UserManager::getLoginTimeAppServer()
+                                           ? double(orvalen::service::UserManager::getLoginTimeAppServer()->toSecsSinceEpoch())
+                                           : 0.0)});
+    ASSERT_EQ(sessions.rows.size(), 1u);
+    EXPECT_EQ(text(sessions.rows.front(), "cashier"), "1");
+    EXPECT_EQ(query("SELECT count(*) AS n FROM work_station WHERE descript = '吧台点菜机'").rows.at(0).find("n")->toString(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, LoginUnderFaults,
+                         ::testing::Values(StretchFault{"LoginFault", "loginAppById", FaultKind::ServerFault, Act::Login},
+                                           StretchFault{"LoginTimeOut", "loginAppById", FaultKind::TimeOut, Act::Login},
+                                           StretchFault{"LoginRestart", "loginAppById", FaultKind::Restart, Act::Login},
+                                           StretchFault{"CodeListFault", "findAllCodeCaches", FaultKind::ServerFault, Act::Login},
+                                           StretchFault{"CodeListTimeOut", "findAllCodeCaches", FaultKind::TimeOut, Act::Login},
+                                           StretchFault{"CodeListSessionLost", "findAllCodeCaches", FaultKind::SessionLost, Act::Login},
+                                           StretchFault{"CodeTableFault", "findCompressedCache", FaultKind::ServerFault, Act::Login},
+                                           StretchFault{"CodeTableTimeOut", "findCompressedCache", FaultKind::TimeOut, Act::Login},
+                                           StretchFault{"CodeTableSessionLost", "findCompressedCache", FaultKind::SessionLost, Act::Login},
+                                           StretchFault{"ShiftListFault", "getCashierData", FaultKind::ServerFault, Act::Login},
+                                           StretchFault{"ShiftListTimeOut", "getCashierData", FaultKind::TimeOut, Act::Login},
+                                           StretchFault{"ShiftListSessionLost", "getCashierData", FaultKind::SessionLost, Act::Login},
+                                           StretchFault{"ShiftFault", "setCashier", FaultKind::ServerFault, Act::Login},
+                                           StretchFault{"ShiftTimeOut", "setCashier", FaultKind::TimeOut, Act::Login},
+                                           StretchFault{"ShiftSessionLost", "setCashier", FaultKind::SessionLost, Act::Login},
+                                           StretchFault{"ShiftRestart", "setCashier", FaultKind::Restart, Act::Login},
+                                           StretchFault{"StationFault", "updateWorkStationDescript", FaultKind::ServerFault, Act::Login},
+                                           StretchFault{"StationTimeOut", "updateWorkStationDescript", FaultKind::TimeOut, Act::Login},
+                                           StretchFault{"StationSessionLost", "updateWorkStationDescript", FaultKind::SessionLost, Act::Login},
+                                           StretchFault{"StationRestart", "updateWorkStationDescript", FaultKind::Restart, Act::Login}),
+                         caseName);
+
+// From the outlet choice to the menu: the outlet list and the day's sold-out counts.
+class MenuUnderFaults : public StretchUnderFaults {};
+
+TEST_P(MenuUnderFaults, TheWaiterGetsTheMenuAndOrdersFromIt)
+{
+    ASSERT_TRUE(loginAsWaiter()) << qPrintable(alertTexts().join('|'));
+    arm();  // before the outlet list is asked for: the screen after the shift asks at once
+    ASSERT_TRUE(chooseFirstShift());
+    auto menu = walkToMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(orvalen::localdb::LocalUser::pccode, QStringLiteral("10"));
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1301")));
+    EXPECT_EQ(cart(), QStringList{"1301x1"});
+    EXPECT_EQ(diancai::ShoppingCart::getInstance()->num(), Decimal(1));
+    finalChecks(GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, MenuUnderFaults,
+                         ::testing::Values(StretchFault{"OutletsFault", "getPosPccode", FaultKind::ServerFault, Act::Menu},
+                                           StretchFault{"OutletsTimeOut", "getPosPccode", FaultKind::TimeOut, Act::Menu},
+                                           StretchFault{"OutletsSessionLost", "getPosPccode", FaultKind::SessionLost, Act::Menu},
+                                           StretchFault{"SoldOutFault", "getPosAccessList", FaultKind::ServerFault, Act::Menu, true},
+                                           StretchFault{"SoldOutTimeOut", "getPosAccessList", FaultKind::TimeOut, Act::Menu},
+                                           StretchFault{"SoldOutSessionLost", "getPosAccessList", FaultKind::SessionLost, Act::Menu}),
+                         caseName);
+
+// The table map's load: the map of "送单", and the menu's map in front of a table's dishes.
+class MapUnderFaults : public StretchUnderFaults {};
+
+TEST_P(MapUnderFaults, TheMapShowsTheTablesAsTheServerHoldsThem)
+{
+    const StretchFault& f = GetParam();
+    ASSERT_TRUE(loginAsWaiter()) << qPrintable(alertTexts().join('|'));
+    ASSERT_TRUE(chooseFirstShift());
+    auto menu = walkToMenu();
+    ASSERT_TRUE(menu);
+    if (f.act == Act::MenuMap) {
+        arm();
+        ASSERT_TRUE(untilDone([&] { return menuMapTile("A03") && alerts().empty(); },
+                              [&] {
+                                  if (auto map2 = current<canweitu::CanWeiTu2View>()) {
+                                      tap(*map2->backButton());  // an empty map: back, and asked again
+                                      waitForAnswer();
+                                  }
+                                  if (current<diancai::DianCaiView>())
+                                      openMenuMap();
+                              }))
+            << qPrintable(warningText());
+        EXPECT_EQ(ItemRendererForTable::stateOf(menuMapTile("A03")->data()), orvalen::entity::PosTableMap::TableState::Occupied);
+        tap(*menuMapTile("A03"));
+        ASSERT_TRUE(pump([&] { return ordered(3) != nullptr; })) << qPrintable(warningText());
+        EXPECT_EQ(shownSent(*ordered(3)), withoutCodes(demoBill()));
+        EXPECT_EQ(serverLines(openBill("A03"), "D"), demoBill());
+        finalChecks(f.name);
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1301")));
+    ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1502")));
+    tap(*diancai::ShoppingCart::getInstance());
+    ASSERT_TRUE(pump([&] { return current<diancai::WodeDianCaiView>() != nullptr; }));
+    settle();
+    const std::vector<ServerLine> sending = cartLines();
+    arm();
+    auto mapReady = [&] {
+        auto map = current<canweitu::CanWeiTuView>();
+        return map && !map->rows().isEmpty() && !firstFreeTable(*map).isEmpty() && alerts().empty();
+    };
+    ASSERT_TRUE(untilDone(mapReady, [&] {
+        if (auto map = current<canweitu::CanWeiTuView>()) {
+            tap(*map->backButton());  // an empty map: back to the cart, and "送单" again
+            waitForAnswer();
+        }
+        auto cartView = current<diancai::WodeDianCaiView>();
+        ASSERT_TRUE(cartView);
+        tapNamed(cartView.get(), "sendButton");
+        auto check = popUp<orvalen::view::other::VerifyShiftView>();
+        ASSERT_TRUE(check);
+        type(*check->passwordInput(), QStringLiteral("waiter123"));
+        tapNamed(check.get(), "okButton");
+    })) << qPrintable(warningText());
+    auto map = current<canweitu::CanWeiTuView>();
+    // Each table as the server holds it: the demo's open bills occupied, the rest free.
+    for (const Value& row : map->shownRows()) {
+        const QString code = prop(row, "code");
+        const bool open = !openBill(code).isEmpty();
+        EXPECT_EQ(ItemRendererForTable::stateOf(row) == orvalen::entity::PosTableMap::TableState::Occupied, open) << qPrintable(code);
+    }
+    const QString table = firstFreeTable(*map);
+    tap(*tableTile(*map, table));
+    advanceFrames(2);
+    auto opening = popUp<canweitu::KaiTaiView>();
+    ASSERT_TRUE(opening) << qPrintable(warningText());
+    tapNamed(opening.get(), "okButton");
+    ASSERT_TRUE(pump([&] {
+        auto t = tableTile(*map, table);
+        return t && ItemRendererForTable::stateOf(t->data()) == orvalen::entity::PosTableMap::TableState::Occupied;
+    })) << qPrintable(warningText());
+    settle();
+    auto done = orderTo(*map, table);
+    ASSERT_TRUE(done) << qPrintable(warningText());
+    EXPECT_EQ(done->msg(), canweitu::CanWeiTuView::ORDERED);
+    EXPECT_EQ(serverLines(openBill(table), "D"), sending);
+    EXPECT_TRUE(cart().isEmpty());
+    finalChecks(f.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, MapUnderFaults,
+                         ::testing::Values(StretchFault{"SendMapFault", "getTableMap2", FaultKind::ServerFault, Act::SendMap},
+                                           StretchFault{"SendMapTimeOut", "getTableMap2", FaultKind::TimeOut, Act::SendMap},
+                                           StretchFault{"SendMapSessionLost", "getTableMap2", FaultKind::SessionLost, Act::SendMap},
+                                           StretchFault{"MenuMapFault", "getTableMap2", FaultKind::ServerFault, Act::MenuMap},
+                                           StretchFault{"MenuMapTimeOut", "getTableMap2", FaultKind::TimeOut, Act::MenuMap},
+                                           StretchFault{"MenuMapSessionLost", "getTableMap2", FaultKind::SessionLost, Act::MenuMap}),
+                         caseName);
+
+// A table's ordered dishes: listing them, deleting a held line, sending the held lines and
+// returning a dish, each with the recompute of the bill and the read-back after it. The way
+// there: two dishes held on the demo's open table A03, then the menu's map and the table.
+class OrderedUnderFaults : public StretchUnderFaults {
+protected:
+    // A03's lines as listed: the three sent, then the two held.
+    static constexpr size_t kLines = 5;
+    void holdOnA03()
+    {
+        auto menu = walkToMenu();
+        ASSERT_TRUE(menu);
+        ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1502")));
+        ASSERT_NO_FATAL_FAILURE(addBySearch(*menu, QStringLiteral("1101")));
+        tap(*diancai::ShoppingCart::getInstance());
+        ASSERT_TRUE(pump([&] { return current<diancai::WodeDianCaiView>() != nullptr; }));
+        settle();
+        held = cartLines();
+        auto map = checkAndMap(*current<diancai::WodeDianCaiView>(), "holdButton", "Faults_OrderedHoldCheck");
+        ASSERT_TRUE(map);
+        auto done = orderTo(*map, QStringLiteral("A03"));
+        ASSERT_TRUE(done) << qPrintable(warningText());
+        tap(*done->okButton);
+        ASSERT_TRUE(pump([&] { return current<home::HomeView>() != nullptr; }));
+        settle();
+        ASSERT_TRUE(walkToMenu());
+        accnt = openBill(QStringLiteral("A03"));
+        ASSERT_EQ(serverLines(accnt, "O"), held);
+    }
+    std::vector<ServerLine> held;
+    QString accnt;
+};
+
+TEST_P(OrderedUnderFaults, TheBillChangesOnceAndTheListShowsIt)
+{
+    const StretchFault& f = GetParam();
+    ASSERT_TRUE(loginAsWaiter()) << qPrintable(alertTexts().join('|'));
+    ASSERT_TRUE(chooseFirstShift());
+    ASSERT_NO_FATAL_FAILURE(holdOnA03());
+    const QString a03 = QStringLiteral("A03");
+    if (f.act == Act::List)
+        arm();
+    ASSERT_TRUE(untilDone([&] { return ordered(kLines) != nullptr; }, [&] { toOrdered(a03); }, 6)) << qPrintable(warningText());
+    auto view = ordered(kLines);
+    EXPECT_EQ(view->accnt, accnt);
+    std::vector<ServerLine> sent = demoBill();
+    std::vector<ServerLine> stillHeld = held;
+    if (f.act == Act::Delete) {
+        arm();
+        // The held 1101 deleted: the waiter tries until it is off the list.
+        ASSERT_TRUE(untilDone([&] { return ordered(kLines - 1) && heldRow(*ordered(kLines - 1), "1101") < 0; },
+                              [&] {
+                                  auto v = current<diancai::DianCaiDetailView>();
+                                  if (!v || v->lines().empty())
+                                      return toOrdered(a03);
+                                  const int row = heldRow(*v, "1101");
+                                  if (row < 0)
+                                      return;
+                                  selectOrdered(*v, row);
+                                  press(v->deleteButton());
+                              }))
+            << qPrintable(warningText());
+        stillHeld = {held.front()};
+    } else if (f.act == Act::SendHeld) {
+        arm();
+        ASSERT_TRUE(untilDone([&] { return ordered(kLines) && heldRow(*ordered(kLines), "1101") < 0 &&
+                                           heldRow(*ordered(kLines), "1502") < 0; },
+                              [&] {
+                                  auto v = current<diancai::DianCaiDetailView>();
+                                  if (!v || v->lines().empty())
+                                      return toOrdered(a03);
+                                  press(v->sendButton());
+                              }))
+            << qPrintable(warningText());
+        sent.insert(sent.end(), held.begin(), held.end());
+        stillHeld.clear();
+    } else if (f.act == Act::Return) {
+        arm();
+        // One of the four 1502 of the demo bill (its third sent line) returned.
+        const int row1502 = 2;
+        ASSERT_EQ(shownSent(*view).at(row1502), withoutCodes(demoBill()).at(row1502));
+        auto returned = [&] {
+            auto v = ordered(kLines);
+            return v && shownSent(*v).at(row1502).number == "3.00";
+        };
+        ASSERT_TRUE(untilDone(returned, [&] { returnStep(current<diancai::DianCaiDetailView>(), row1502); }, 8)) << qPrintable(warningText());
+        sent[2] = {"1502", "3.00", "3.00", "9.00"};
+        EXPECT_EQ(query("SELECT count(*) AS n FROM pos_return WHERE accnt = ?", {Value(accnt)}).rows.at(0).find("n")->toString(), "1")
+            << "the return counted once";
+    }
+    EXPECT_EQ(serverLines(accnt, "D"), sent) << "each line once, to the cent";
+    EXPECT_EQ(serverLines(accnt, "O"), stillHeld);
+    // The list shows the bill as the server holds it, and so does the total under it.
+    view = current<diancai::DianCaiDetailView>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->lines().size(), sent.size() + stillHeld.size());
+    // What the bill costs, recomputed by the server: its sent lines and the outlet's tenth; with
+    // nothing held, the total under the list is that.
+    const QString charge = text(query("SELECT charge FROM pos_master WHERE accnt = ?", {Value(accnt)}).rows.at(0), "charge");
+    EXPECT_EQ(charge, (serverTotal(sent) * Decimal::fromText(QStringLiteral("1.1"))).rounded(2).toFixed(2));
+    if (stillHeld.empty())
+        EXPECT_EQ(view->amountDisplay()->text(), QStringLiteral("￥") + charge) << "the total shown is the bill's";
+    finalChecks(f.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, OrderedUnderFaults,
+                         ::testing::Values(StretchFault{"ListFault", "getPosMasterDtoByAccnt", FaultKind::ServerFault, Act::List},
+                                           StretchFault{"ListTimeOut", "getPosMasterDtoByAccnt", FaultKind::TimeOut, Act::List},
+                                           StretchFault{"ListSessionLost", "getPosMasterDtoByAccnt", FaultKind::SessionLost, Act::List},
+                                           StretchFault{"DeleteFault", "updateCanclePlu", FaultKind::ServerFault, Act::Delete},
+                                           StretchFault{"DeleteTimeOut", "updateCanclePlu", FaultKind::TimeOut, Act::Delete},
+                                           StretchFault{"DeleteSessionLost", "updateCanclePlu", FaultKind::SessionLost, Act::Delete},
+                                           StretchFault{"DeleteRestart", "updateCanclePlu", FaultKind::Restart, Act::Delete},
+                                           StretchFault{"DeleteRecomputeFault", "updateGetPosMasterDtoForCo", FaultKind::ServerFault, Act::Delete},
+                                           StretchFault{"DeleteRecomputeTimeOut", "updateGetPosMasterDtoForCo", FaultKind::TimeOut, Act::Delete},
+                                           StretchFault{"DeleteReadBackFault", "getPosMasterDtoByAccnt", FaultKind::ServerFault, Act::Delete},
+                                           StretchFault{"SendHeldFault", "updateOrderToDetail", FaultKind::ServerFault, Act::SendHeld},
+                                           StretchFault{"SendHeldTimeOut", "updateOrderToDetail", FaultKind::TimeOut, Act::SendHeld},
+                                           StretchFault{"SendHeldSessionLost", "updateOrderToDetail", FaultKind::SessionLost, Act::SendHeld},
+                                           StretchFault{"SendHeldRestart", "updateOrderToDetail", FaultKind::Restart, Act::SendHeld},
+                                           StretchFault{"SendHeldRecomputeRestart", "updateGetPosMasterDtoForCo", FaultKind::Restart, Act::SendHeld},
+                                           StretchFault{"AuthorisationFault", "saveLogAndAuthorization", FaultKind::ServerFault, Act::Return},
+                                           StretchFault{"AuthorisationTimeOut", "saveLogAndAuthorization", FaultKind::TimeOut, Act::Return},
+                                           StretchFault{"AuthorisationSessionLost", "saveLogAndAuthorization", FaultKind::SessionLost, Act::Return},
+                                           StretchFault{"ReturnFault", "updateCanclePlu", FaultKind::ServerFault, Act::Return},
+                                           StretchFault{"ReturnTimeOut", "updateCanclePlu", FaultKind::TimeOut, Act::Return},
+                                           StretchFault{"ReturnSessionLost", "updateCanclePlu", FaultKind::SessionLost, Act::Return},
+                                           StretchFault{"ReturnRecomputeFault", "updateGetPosMasterDtoForCo", FaultKind::ServerFault, Act::Return}),
+                         caseName);
+
 
 } // namespace
 #endif
