@@ -139,6 +139,19 @@ void ExceptUtil::showAsUnhandled(const platform::remoting::FaultEvent& fault)
     errorMessageHandler(nullptr, m, true, &fault);
 }
 
+bool ExceptUtil::handledCentrally(const platform::remoting::FaultEvent* fault)
+{
+    return fault && (fault->faultDetail == constant::LoginConstant::SESSION_INVALID || fault->faultCode == kDuplicateSession ||
+                     fault->faultDetail == POS_BIZ_DATE_CHANGE);
+}
+
+void ExceptUtil::reportOwnFault(const platform::remoting::FaultEvent* fault)
+{
+    if (!fault || handledCentrally(fault))
+        return;
+    platform::core::reportUncaught(fault->faultDetail.isEmpty() ? fault->faultString : fault->faultDetail);
+}
+
 void ExceptUtil::showFault(event::ServiceErrorEvent* event, const QString& faultString, const QString& title,
                            const QString& faultDetail)
 {

@@ -41,6 +41,13 @@ public:
     // wants the fault shown as if it had none. The faults handled for every caller (an invalid
     // session, a changed business date) were handled when they arrived and are left alone.
     static void showAsUnhandled(const platform::remoting::FaultEvent& fault);
+    // Whether the central error display answers this fault itself, whoever called: an invalid
+    // or taken-over session (with the reconnect), a changed business date.
+    static bool handledCentrally(const platform::remoting::FaultEvent* fault);
+    // What a screen that handles the fault of its own call shows: the fault's detail, else its
+    // string, as an uncaught error; nothing for a call never sent or a fault answered centrally,
+    // so that the reconnect is not covered by the session's bare code.
+    static void reportOwnFault(const platform::remoting::FaultEvent* fault);
 
     static void resetForTests();
 

@@ -73,6 +73,27 @@ TEST_F(SessionRecovery, ServerDeclaredInvalidReconnectsAfterOk)
     EXPECT_TRUE(pump([&] { return *answered; }));
 }
 
+// A screen that handles its own call's fault (here the shift list's booking) leaves a session
+// declared invalid to the reconnect: the waiter reads the offer, not the session's bare code
+// in an error alert on top of it.
+TEST_F(SessionRecovery, AScreensOwnCallOffersOnlyTheReconnect)
+{
+    ASSERT_TRUE(loginAsWaiter());
+    armSessionInvalid(QStringLiteral("setCashier"));
+    auto shifts = current<orvalen::view::login::CashierSelectView>();
+    ASSERT_TRUE(shifts);
+    shifts->chooseShift(shifts->list->dataProvider()->first());
+    ASSERT_TRUE(alertShown(MainView::RECONNECT_TEXT));
+    settle();
+    EXPECT_EQ(alertTexts(), QStringList{MainView::RECONNECT_TEXT});
+    pressAlertButton();
+    ASSERT_TRUE(alertShown(MainView::RECONNECTED_TEXT));
+    closeAllAlerts();
+    // The booking goes through on the next tap.
+    shifts->chooseShift(shifts->list->dataProvider()->first());
+    EXPECT_TRUE(pump([&] { return current<orvalen::view::login::CashierSelectView>() == nullptr; }));
+}
+
 TEST_F(SessionRecovery, AfterTheIdleLockThePasswordOfTheSignedInUserIsAsked)
 {
     ASSERT_TRUE(loginAsWaiter());

@@ -1356,6 +1356,8 @@ protected:
             EXPECT_FALSE(told.isEmpty()) << "the waiter is told";
         if (GetParam().kind == FaultKind::SessionLost)
             EXPECT_TRUE(told.contains(orvalen::app::MainView::RECONNECT_TEXT)) << qPrintable(told.join('|'));
+        for (const QString& t : told)
+            EXPECT_FALSE(t.contains(QStringLiteral("SESSION_INVALID"))) << "a bare code for a message: " << qPrintable(t);
         EXPECT_EQ(orvalen::service::Service::num(), 0) << "no call left running";
         EXPECT_FALSE(orvalen::app::BusyMask::isOpen()) << "the screen is not left busy";
         EXPECT_TRUE(uncaught.isEmpty()) << qPrintable(uncaught.join('|'));

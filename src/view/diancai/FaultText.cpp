@@ -1,7 +1,6 @@
 #include "FaultText.h"
 
 #include "component/AlertForWarn.h"
-#include "constant/LoginConstant.h"
 #include "util/ExceptUtil.h"
 
 #include "platform/remoting/FaultCodes.h"
@@ -29,12 +28,7 @@ QString FaultText::detailOf(const platform::remoting::FaultEvent* fault)
     return fault ? firstNonBlank(fault->faultDetail, fault->faultString) : SESSION_REFUSED;
 }
 
-bool FaultText::handledCentrally(const platform::remoting::FaultEvent* fault)
-{
-    return fault && (fault->faultDetail == constant::LoginConstant::SESSION_INVALID ||
-                     fault->faultCode == QStringLiteral("Server.Processing.DuplicateSessionDetected") ||
-                     fault->faultDetail == util::ExceptUtil::POS_BIZ_DATE_CHANGE);
-}
+bool FaultText::handledCentrally(const platform::remoting::FaultEvent* fault) { return util::ExceptUtil::handledCentrally(fault); }
 
 bool FaultText::certainlyNotApplied(const platform::remoting::FaultEvent* fault)
 {

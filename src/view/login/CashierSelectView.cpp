@@ -12,6 +12,7 @@
 #include "component/ButtonWithBlackBackground.h"
 #include "service/PosTableFacade.h"
 #include "service/UserManager.h"
+#include "util/ExceptUtil.h"
 
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
@@ -19,7 +20,6 @@
 #include "ui/event/UIEvent.h"
 #include "ui/util/ItemData.h"
 
-#include "platform/core/Uncaught.h"
 #include "platform/events/MouseEvent.h"
 
 namespace orvalen::view::login {
@@ -113,8 +113,7 @@ void CashierSelectView::chooseShift(const Value& record)
         [self](const platform::remoting::FaultEvent* fault) {
             if (CashierSelectView* view = self.get())
                 view->_booking = false;
-            if (fault)
-                platform::core::reportUncaught(fault->faultDetail.isEmpty() ? fault->faultString : fault->faultDetail);
+            util::ExceptUtil::reportOwnFault(fault);
         });
 }
 

@@ -38,7 +38,6 @@
 #include "ui/manager/PopUpManager.h"
 
 #include "platform/core/Scheduler.h"
-#include "platform/core/Uncaught.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/json/Json.h"
 #include "platform/net/HttpLoader.h"
@@ -326,8 +325,7 @@ void LoginPanel::syncEnded(bool ok)
         // the form may be pressed again.
         [this](const platform::remoting::FaultEvent* fault) {
             finish();
-            if (fault)
-                platform::core::reportUncaught(fault->faultDetail.isEmpty() ? fault->faultString : fault->faultDetail);
+            util::ExceptUtil::reportOwnFault(fault);
         });
 }
 

@@ -11,8 +11,8 @@
 #include "service/UserManager.h"
 #include "service/WorkStationStatusFacadeService.h"
 #include "theme/AssetsBitmapData.h"
+#include "util/ExceptUtil.h"
 
-#include "platform/core/Uncaught.h"
 #include "platform/events/MouseEvent.h"
 
 namespace orvalen::view::login {
@@ -79,8 +79,7 @@ void WorkStationPanel::ok_clickHandler()
             if (WorkStationPanel* panel = self.get())
                 panel->_saving = false;
             // Shown as the central error display shows a fault; the form stays for another try.
-            if (fault)
-                platform::core::reportUncaught(fault->faultDetail.isEmpty() ? fault->faultString : fault->faultDetail);
+            util::ExceptUtil::reportOwnFault(fault);
         });
 }
 

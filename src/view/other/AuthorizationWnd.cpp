@@ -8,13 +8,13 @@
 #include "service/PosSystemFacade.h"
 #include "service/UserManager.h"
 #include "theme/AssetsBitmapData.h"
+#include "util/ExceptUtil.h"
 #include "util/StringUtils.h"
 
 #include "ui/component/Label.h"
 #include "ui/core/Application.h"
 #include "ui/manager/PopUpManager.h"
 
-#include "platform/core/Uncaught.h"
 #include "platform/events/MouseEvent.h"
 
 namespace orvalen::view::other {
@@ -116,8 +116,7 @@ void AuthorizationWnd::ok_clickHandler()
         [self](const platform::remoting::FaultEvent* fault) {
             if (AuthorizationWnd* wnd = self.get())
                 wnd->_asking = false;
-            if (fault)
-                platform::core::reportUncaught(fault->faultDetail.isEmpty() ? fault->faultString : fault->faultDetail);
+            util::ExceptUtil::reportOwnFault(fault);
         });
 }
 
