@@ -241,8 +241,21 @@ void CateringServer::route(const HttpRequest& request, const std::shared_ptr<Htt
             else
                 match = parts[i] == steps[i];
         }
-        if (match)
-            return handler(request, responder, args);
+        if (!match)
+            continue;
+        // A plain HTTP route (not the remoting endpoint, whose calls meet their injections by
+        // operation) may be armed under the destination "http" and its path.
+        const bool remoting = request.path.contains(QLatin1String("/messagebroker/"));
+        const auto injection = remoting ? std::nullopt : _faults->take(QStringLiteral("http"), request.path);
+        if (injection && injection->kind == Injection::Kind::Fault)
+            return writeText(responder, injection->faultString.toUtf8(), 500);
+        if (injection && injection->kind == Injection::Kind::Delay) {
+            // Handled and answered later: a client that hangs up meanwhile takes it with it.
+            platform::core::Scheduler::instance().callLater(injection->delayMs, responder->lifetime(),
+                                                            [handler = handler, request, responder, args] { handler(request, responder, args); });
+            return;
+        }
+        return handler(request, responder, args);
     }
     writeText(responder, "not found", 404);
 }

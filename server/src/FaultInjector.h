@@ -11,7 +11,7 @@ namespace catering {
 struct Injection {
     enum class Kind { Fault, Delay, DropSession };
     Kind kind = Kind::Fault;
-    QString destination;  // empty: any destination
+    QString destination;  // empty: any destination; "http" with a path as the operation: a plain HTTP route
     QString operation;
     // Fault: the call runs, then fails with this fault, and everything it changed is undone.
     QString faultCode = QStringLiteral("Server.Processing");

@@ -1,6 +1,7 @@
 // The plain HTTP routes: speed test, version check, login form, resources; options, start-up, passwords.
 #include "ServerTestSupport.h"
 
+#include "FaultInjector.h"
 #include "PasswordHasher.h"
 #include "ResourceLibrary.h"
 #include "ServerDatabase.h"
@@ -37,6 +38,22 @@ TEST(ServerHttp, SpeedTestAnswersTheAskedSizeInEveryContext)
         EXPECT_EQ(r.body.size(), row.bytes) << row.path;
     }
     EXPECT_EQ(fx.post(QStringLiteral("pos/TestServlet"), QByteArray()).status, 200);
+}
+
+// An injection armed for a plain route under "http" and the route's path: the next request of
+// that path meets it once; other paths, and the remoting calls, do not.
+TEST(ServerHttp, AnInjectedFaultMeetsTheNextRequestOfItsPathOnce)
+{
+    ServerFixture fx;
+    Injection in;
+    in.destination = QStringLiteral("http");
+    in.operation = QStringLiteral("/pos/TestServlet");
+    fx.server().faults().arm(in);
+    EXPECT_EQ(fx.get(QStringLiteral("pos/supported/app/version")).status, 200) << "another path";
+    const HttpReply failed = fx.get(QStringLiteral("pos/TestServlet"));
+    EXPECT_EQ(failed.status, 500);
+    EXPECT_EQ(QString::fromUtf8(failed.body), in.faultString);
+    EXPECT_EQ(fx.get(QStringLiteral("pos/TestServlet")).status, 200) << "once";
 }
 
 TEST(ServerHttp, VersionCheckAndUpdateNotice)
