@@ -916,6 +916,7 @@ protected:
     void arm(const QString& operation, FaultKind kind)
     {
         catering::Injection in;
+        in.destination = destinationOf(operation);
         in.operation = operation;
         if (kind == FaultKind::TimeOut) {
             // The server acts at once and holds its answer back past the client's patience.
@@ -932,11 +933,17 @@ protected:
         }
         server->server().faults().arm(in);
     }
+    // A path names a plain HTTP route of the server (the probe, the version check, the central
+    // login), anything else a remote operation.
+    static QString destinationOf(const QString& operation)
+    {
+        return operation.startsWith(QLatin1Char('/')) ? QStringLiteral("http") : QString();
+    }
     // The armed fault is still waiting for its call.
     bool stillArmed(const QString& operation)
     {
         auto& faults = server->server().faults();
-        auto in = faults.take(QString(), operation);
+        auto in = faults.take(destinationOf(operation), operation);
         if (in)
             faults.arm(*in);
         return in.has_value();
@@ -1395,7 +1402,14 @@ TEST_P(LoginUnderFaults, TheWaiterGetsToTheMenuWithTheShiftAndTheStationBooked)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCall, LoginUnderFaults,
-                         ::testing::Values(StretchFault{"LoginFault", "loginAppById", FaultKind::ServerFault, Act::Login},
+                         ::testing::Values(StretchFault{"ProbeFault", "/pos/TestServlet", FaultKind::ServerFault, Act::Login, true},
+                                           StretchFault{"ProbeTimeOut", "/pos/TestServlet", FaultKind::TimeOut, Act::Login},
+                                           StretchFault{"VersionFault", "/pos/supported/app/version", FaultKind::ServerFault, Act::Login, true},
+                                           StretchFault{"VersionTimeOut", "/pos/supported/app/version", FaultKind::TimeOut, Act::Login},
+                                           StretchFault{"CentralLoginFault", "/pos/loginCenter", FaultKind::ServerFault, Act::Login},
+                                           StretchFault{"CentralLoginTimeOut", "/pos/loginCenter", FaultKind::TimeOut, Act::Login},
+                                           StretchFault{"CentralLoginRestart", "/pos/loginCenter", FaultKind::Restart, Act::Login},
+                                           StretchFault{"LoginFault", "loginAppById", FaultKind::ServerFault, Act::Login},
                                            StretchFault{"LoginTimeOut", "loginAppById", FaultKind::TimeOut, Act::Login},
                                            StretchFault{"LoginRestart", "loginAppById", FaultKind::Restart, Act::Login},
                                            StretchFault{"CodeListFault", "findAllCodeCaches", FaultKind::ServerFault, Act::Login},
