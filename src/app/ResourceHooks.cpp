@@ -6,15 +6,21 @@
 #include "ResourceUpdateNotices.h"
 #include "Talvero.h"
 
+#include "util/IntSocketUtil.h"
 #include "util/ResourceAddress.h"
 #include "view/login/LoginPanel.h"
 #include "view/login/LoginView.h"
 #include "view/setting/LinkSettingView.h"
 
+#include "ui/component/Alert.h"
+
 namespace orvalen::app {
 
 void ResourceHooks::install()
 {
+    // What the interface-server link has to tell the waiter (service not running, a refused
+    // connection, a failed print) reaches the screen as a plain alert.
+    util::IntSocketUtil::showAlert = [](const QString& text) { pexo::component::Alert::show(text); };
     util::resourceServerAddress = [] { return view::login::LoginPanel::serverAddress(); };
     view::login::LoginView::resourceUpdate = [](const QString& hotelCode) { AppUpdateManager::startResourceUpdate(hotelCode); };
     Talvero::openSettings = [] {
