@@ -6,6 +6,7 @@
 #include "ResourceUpdateNotices.h"
 #include "Talvero.h"
 
+#include "component/CusAlertCore.h"
 #include "util/IntSocketUtil.h"
 #include "util/ResourceAddress.h"
 #include "view/login/LoginPanel.h"
@@ -19,8 +20,9 @@ namespace orvalen::app {
 void ResourceHooks::install()
 {
     // What the interface-server link has to tell the waiter (service not running, a refused
-    // connection, a failed print) reaches the screen as a plain alert.
+    // connection, a refused command, a failed print) reaches the screen.
     util::IntSocketUtil::showAlert = [](const QString& text) { pexo::component::Alert::show(text); };
+    util::IntSocketUtil::showCusAlert = [](const QString& text, const QString& title) { component::CusAlertCore::show(text, title); };
     util::resourceServerAddress = [] { return view::login::LoginPanel::serverAddress(); };
     view::login::LoginView::resourceUpdate = [](const QString& hotelCode) { AppUpdateManager::startResourceUpdate(hotelCode); };
     Talvero::openSettings = [] {

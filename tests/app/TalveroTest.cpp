@@ -89,6 +89,13 @@ TEST_F(TalveroRoot, TheInterfaceServerLinksAlertReachesTheScreen)
         if (screentest::isShowing(*a))
             shown << a->text().value_or(QString());
     EXPECT_EQ(shown, QStringList({QStringLiteral("请检查Dravik服务是否开启")}));
+
+    ASSERT_TRUE(orvalen::util::IntSocketUtil::showCusAlert);
+    orvalen::util::IntSocketUtil::showCusAlert(QStringLiteral("数据中禁止使用\"|\"符号，请先检查，或联系系统管理员!"), QString());
+    orvalen::util::IntSocketUtil::showCusAlert = nullptr;
+    advanceFrames(2);
+    EXPECT_EQ(alertTexts(), QStringList({QStringLiteral("数据中禁止使用\"|\"符号，请先检查，或联系系统管理员!")}))
+        << "a refused command is told on a warning card";
 }
 
 TEST_F(TalveroRoot, LongReasonKeepsItsStartInTheAlert)
