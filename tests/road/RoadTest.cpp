@@ -1675,6 +1675,7 @@ INSTANTIATE_TEST_SUITE_P(EachCall, OrderedUnderFaults,
                                            StretchFault{"ReturnFault", "updateCanclePlu", FaultKind::ServerFault, Act::Return},
                                            StretchFault{"ReturnTimeOut", "updateCanclePlu", FaultKind::TimeOut, Act::Return},
                                            StretchFault{"ReturnSessionLost", "updateCanclePlu", FaultKind::SessionLost, Act::Return},
+                                           StretchFault{"ReturnRestart", "updateCanclePlu", FaultKind::Restart, Act::Return},
                                            StretchFault{"ReturnRecomputeFault", "updateGetPosMasterDtoForCo", FaultKind::ServerFault, Act::Return}),
                          caseName);
 
