@@ -903,6 +903,12 @@ protected:
     {
         Road::SetUp();
         orvalen::service::RemoteConn::requestTimeout = 5;  // seconds of the fake clock
+        // What the application's start installs: the error alert's "确定" leads to the settings.
+        orvalen::app::Talvero::openSettings = [] {
+            if (auto main = orvalen::app::AppViewMananger::mainView.get())
+                if (auto settings = main->pushView<setting::LinkSettingView>())
+                    settings->initData();
+        };
     }
     void TearDown() override
     {
@@ -968,10 +974,21 @@ protected:
     void dismiss()
     {
         for (int i = 0; i < 5 && !alerts().empty(); ++i) {
-            told << alertTexts();
+            told << alertTexts().last();
             pressAlertButton();
         }
         advanceFrames(2);
+        leaveSettings();
+    }
+    // The settings an error alert led to: the waiter goes back to where he was (once no dialog
+    // is left open over them).
+    void leaveSettings()
+    {
+        if (auto settings = current<setting::LinkSettingView>()) {
+            settle();
+            tap(*settings->backButton());
+            settle();
+        }
     }
     std::unique_ptr<QTimer> restartWatch;
     bool restarted = false;
@@ -1024,6 +1041,7 @@ TEST_P(RoadUnderFaults, AfterTheWaitersRetryTheBillTheCartAndTheMapAgree)
             tapNamed(stillOpen.get(), "cancelButton");
             settle();
         }
+        leaveSettings();
         auto tile = tableTile(*map, table);
         ASSERT_TRUE(tile) << "round " << round;
         if (ItemRendererForTable::stateOf(tile->data()) == orvalen::entity::PosTableMap::TableState::Free) {
@@ -1147,16 +1165,6 @@ std::string caseName(const ::testing::TestParamInfo<StretchFault>& info) { retur
 
 class StretchUnderFaults : public FaultyRoad, public ::testing::WithParamInterface<StretchFault> {
 protected:
-    void SetUp() override
-    {
-        FaultyRoad::SetUp();
-        // What the application's start installs: the error alert's "确定" leads to the settings.
-        orvalen::app::Talvero::openSettings = [] {
-            if (auto main = orvalen::app::AppViewMananger::mainView.get())
-                if (auto settings = main->pushView<setting::LinkSettingView>())
-                    settings->initData();
-        };
-    }
     void arm() { FaultyRoad::arm(QString::fromLatin1(GetParam().operation), GetParam().kind); }
 
     // Lets the screens answer the waiter's last act: its calls come back or time out.
