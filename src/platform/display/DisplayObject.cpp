@@ -463,6 +463,9 @@ bool DisplayObject::renderFromCache(QPainter& painter, double alpha) const
         cache.paintDirectly = false;
         cache.scaleX = kx;
         cache.scaleY = ky;
+        // The pictures of the last build are painted over when a run keeps its size, which
+        // spares allocating (and the system zeroing) one at every change of a tile.
+        std::vector<BitmapCache::Layer> previous = std::move(cache.layers);
         cache.layers.clear();
         cache.uses.clear();
 
@@ -514,7 +517,11 @@ bool DisplayObject::renderFromCache(QPainter& painter, double alpha) const
                     break;
                 }
                 layer.origin = QPoint(left, top);
-                layer.picture = QImage(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+                const size_t at = cache.layers.size();
+                if (at < previous.size() && previous[at].picture.size() == QSize(int(w), int(h)))
+                    layer.picture = std::move(previous[at].picture);
+                else
+                    layer.picture = QImage(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
                 layer.picture.fill(Qt::transparent);
                 QPainter into(&layer.picture);
                 into.setRenderHints(painter.renderHints());
