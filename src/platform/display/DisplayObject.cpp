@@ -351,7 +351,6 @@ namespace {
 // A picture larger than this (16 MB) costs more memory than the repaint it saves.
 constexpr qint64 kMaxCachePixels = qint64(2048) * 2048;
 
-
 bool sameScale(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)); }
 
 } // namespace
