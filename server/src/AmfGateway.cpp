@@ -2,6 +2,7 @@
 
 #include "FaultInjector.h"
 #include "OperationDispatcher.h"
+#include "ReplyJournal.h"
 #include "ServiceFault.h"
 
 #include "platform/amf/AmfClassNames.h"
@@ -107,12 +108,26 @@ AmfGateway::Reply AmfGateway::handle(const Request& request)
             const QString destination = textOf(message, QStringLiteral("destination")).value_or(QString());
             const QString operation = textOf(message, QStringLiteral("operation")).value_or(QString());
             const std::vector<Value> args = itemsOf(fieldOf(message, QStringLiteral("body")));
+            const QString callerDto = userDtoOf(message, *packet, request.httpUserDto);
+            std::optional<QByteArray> key;
+            if (_journal && ReplyJournal::changesState(destination, operation))
+                key = ReplyJournal::keyOf(textOf(message, QStringLiteral("messageId")).value_or(QString()), destination, operation,
+                                          callerDto, request.secret);
+            if (key) {
+                if (auto kept = _journal->find(*key)) {
+                    // The same message once more: the answer it had, and the call not made again.
+                    out.bodies.push_back(AmfPacket::Body{responseUri + (kept->failed ? QStringLiteral("/onStatus") : QStringLiteral("/onResult")),
+                                                         QStringLiteral("null"), kept->answer});
+                    continue;
+                }
+            }
             const auto injection = _faults.take(destination, operation);
             if (injection && injection->kind == Injection::Kind::Delay)
                 reply.delayMs = std::max(reply.delayMs, injection->delayMs);
+            bool businessFault = false;
             try {
                 std::optional<QString> issued;
-                const OperationDispatcher::Origin origin{userDtoOf(message, *packet, request.httpUserDto), request.secret, request.peer,
+                const OperationDispatcher::Origin origin{callerDto, request.secret, request.peer,
                                                          request.verdicts, request.deferChecks && packet->bodies.size() == 1};
                 answer = acknowledge(message, _dispatcher.call(destination, operation, args, origin, injection ? &*injection : nullptr, &issued));
                 if (issued)
@@ -126,7 +141,12 @@ AmfGateway::Reply AmfGateway::handle(const Request& request)
             } catch (const ServiceFault& f) {
                 answer = errorMessage(message, f);
                 failed = true;
+                businessFault = f.businessFault;
             }
+            // A refusal for the business is the answer too; a session or server fault changed
+            // nothing, and the message may be sent again to a server that can answer it.
+            if (key && (!failed || businessFault))
+                _journal->keep(*key, answer, failed);
         } else {
             answer = errorMessage(message, ServiceFault(QStringLiteral("Server.Processing"), QStringLiteral("无法识别的消息"),
                                                         QStringLiteral("the body holds no remoting message (%1)").arg(className), false));

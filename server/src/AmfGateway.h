@@ -12,6 +12,7 @@
 namespace catering {
 
 class FaultInjector;
+class ReplyJournal;
 
 class AmfGateway {
 public:
@@ -36,13 +37,15 @@ public:
         bool deferChecks = false;
     };
 
-    AmfGateway(OperationDispatcher& dispatcher, FaultInjector& faults) : _dispatcher(dispatcher), _faults(faults) {}
+    AmfGateway(OperationDispatcher& dispatcher, FaultInjector& faults, ReplyJournal* journal = nullptr)
+        : _dispatcher(dispatcher), _faults(faults), _journal(journal) {}
 
     Reply handle(const Request& request);
 
 private:
     OperationDispatcher& _dispatcher;
     FaultInjector& _faults;
+    ReplyJournal* _journal;
 };
 
 } // namespace catering

@@ -1,6 +1,7 @@
 #include "CateringServer.h"
 
 #include "AmfGateway.h"
+#include "ReplyJournal.h"
 #include "BillBook.h"
 #include "BillOperations.h"
 #include "CodeCacheOperations.h"
@@ -151,7 +152,8 @@ CateringServer::CateringServer(const Config& config, QObject* parent) : QObject(
     CodeCacheOperations::install(*_dispatcher, *_ctx);
     BillOperations::install(*_dispatcher, *_ctx);
     SystemOperations::install(*_dispatcher, *_ctx);
-    _gateway = std::make_unique<AmfGateway>(*_dispatcher, *_faults);
+    _journal = std::make_unique<ReplyJournal>(*_db);
+    _gateway = std::make_unique<AmfGateway>(*_dispatcher, *_faults, _journal.get());
 
     const bool firstStart = _db->isEmpty();
     if (firstStart) {

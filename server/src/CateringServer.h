@@ -35,6 +35,7 @@ class SessionRegistry;
 class LoginCenter;
 class FaultInjector;
 class OperationDispatcher;
+class ReplyJournal;
 class ResourceLibrary;
 class PasswordPool;
 struct ServerContext;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<SessionRegistry> _sessions;
     std::unique_ptr<LoginCenter> _login;
     std::unique_ptr<FaultInjector> _faults;
+    std::unique_ptr<ReplyJournal> _journal;
     std::unique_ptr<ServerContext> _ctx;
     std::unique_ptr<OperationDispatcher> _dispatcher;
     std::unique_ptr<AmfGateway> _gateway;

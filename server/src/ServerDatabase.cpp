@@ -74,6 +74,8 @@ CREATE TABLE IF NOT EXISTS session_record (id INTEGER PRIMARY KEY AUTOINCREMENT,
     UNIQUE (user_id, hotel_id, login_s));
 CREATE TABLE IF NOT EXISTS auth_log (id INTEGER PRIMARY KEY AUTOINCREMENT, at_ms INTEGER NOT NULL, hotel_id TEXT,
     user_code TEXT, asked_by TEXT, auth_code TEXT, granted INTEGER NOT NULL, message TEXT);
+CREATE TABLE IF NOT EXISTS reply_journal (key TEXT PRIMARY KEY, at_ms INTEGER NOT NULL, failed INTEGER NOT NULL, answer BLOB NOT NULL);
+CREATE INDEX IF NOT EXISTS reply_journal_at ON reply_journal (at_ms);
 )SQL"));
     // Columns added after the first stores were made; an older store gains them on its start.
     addColumn(QStringLiteral("pos_line"), QStringLiteral("client_key"), QStringLiteral("TEXT"));

@@ -39,6 +39,18 @@ LocalEntityManager& LocalSQLConnection::getLocalEntityManager(const QString& dbN
     return m;
 }
 
+LocalEntityManager& LocalSQLConnection::getLocalEntityManagerAsync(const QString& dbName)
+{
+    auto& map = connections();
+    if (auto it = map.find(dbName); it != map.end() && it->isOpen())
+        it->close();
+    const bool isPath = dbName.contains(QLatin1Char('\\')) || dbName.contains(QLatin1Char('/'));
+    auto it = map.insert(dbName, platform::sql::Connection::open(isPath ? dbName : pathOf(dbName)));
+    LocalEntityManager& m = LocalEntityManager::getInstance();
+    m.setSqlConnection(*it);
+    return m;
+}
+
 void LocalSQLConnection::closeAll()
 {
     for (auto& c : connections())

@@ -5,6 +5,7 @@
 // stays idle. The session-invalid handling sends "popTimeOutWnd" on its event source too.
 #include "platform/events/EventDispatcher.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -29,6 +30,10 @@ public:
 
     static platform::events::EventDispatcher& eventDispatcher();
     static int idleCount();
+
+    // A date for observers of the idle watch; the watch itself neither sets nor reads it (the
+    // remoting core keeps its own time of the last good answer).
+    static inline std::optional<QDateTime> lockTime;
 
     static void setSystemManager(std::shared_ptr<IdleNoticeSource> value);
     // `value` is a text of seconds: 0 or less (none and "" read as 0) gives 18000 ticks, any

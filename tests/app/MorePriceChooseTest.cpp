@@ -104,7 +104,12 @@ TEST_F(MorePriceChoose, SetsQuantitiesPerVariantAndWritesOnlyTheChangedOnes)
     EXPECT_EQ(view->stepper()->decimalValue(), Decimal(0));
     plus(*view);
     advanceFrames(2);
-    screenshot();
+    const QImage shot = screenshot();
+    const QRect panel = screentest::stageBounds(*view).toRect();
+    EXPECT_GT(screentest::countColour(shot, {panel.x() + 30, panel.y() + 74, panel.width() - 60, 4}, 0xD2A2CC, 24), 600)
+        << "the rule under the name";
+    EXPECT_GT(screentest::countColour(shot, {panel.x() + 30, panel.y() + 262, panel.width() - 60, 8}, 0xD2A2CC, 24), 600)
+        << "the rule over the stepper";
     EXPECT_EQ(view->stepper()->decimalValue(), Decimal(1));
     tap(*screentest::findByName(view.get(), "okButton"));
     tap(*screentest::findByName(view.get(), "okButton"));  // a double tap writes once

@@ -2,6 +2,7 @@
 // choice, the menu of an outlet with its categories, pages and search, dishes added and
 // removed with the cart table checked against memory after each step, the password check
 // before leaving, and the cart question when another outlet is chosen.
+#include "MenuTiles.h"
 #include "ShellScreenFixture.h"
 
 #include "FaultInjector.h"
@@ -140,15 +141,7 @@ protected:
         settle();
         return menu;
     }
-    std::vector<std::shared_ptr<ItemRendererForFood>> tiles(diancai::DianCaiView& menu)
-    {
-        std::vector<std::shared_ptr<ItemRendererForFood>> out;
-        for (const auto& t : screentest::findAll<ItemRendererForFood>(menu.dishList().get()))
-            if (t->visible() && t->dish() && screentest::isShowing(*t))
-                out.push_back(t);
-        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->index() < b->index(); });
-        return out;
-    }
+    std::vector<std::shared_ptr<ItemRendererForFood>> tiles(diancai::DianCaiView& menu) { return shownDishTiles(menu); }
     // The cart as memory holds it, checked against the cart table.
     QStringList cart()
     {

@@ -2,7 +2,10 @@
 // its full and mini forms on screen.
 #include "support/AppScreenFixture.h"
 
+#include "theme/AssetsBitmapData.h"
 #include "ui/component/Label.h"
+
+#include "platform/display/Bitmap.h"
 #include "view/diancai/CartAmounts.h"
 #include "view/diancai/ShoppingCart.h"
 
@@ -97,6 +100,11 @@ TEST_F(ShoppingCartBadge, FullAndMiniForms)
     EXPECT_GT(screentest::countColour(full, {15 + 180, 20 + 20, 30, 10}, 0xFFFFFF, 8), 200);
     EXPECT_GT(screentest::countColour(full, {15 + 52, 20 + 6, 12, 4}, 0xE53935, 30), 10);
     EXPECT_GT(screentest::countColour(full, {15 + 135, 20 + 25, 70, 30}, 0xE53935, 60), 20) << "the total in red";
+
+    // The badge's own cart picture (the large one with the white ring), not the bottom bars'.
+    auto icon = screentest::findFirst<platform::display::Bitmap>(badge.get());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->bitmapData(), orvalen::theme::AssetsBitmapData::shoppingCart2Icon);
 
     badge->setIsMini(true);
     badge->setNum(Decimal(4));

@@ -3,9 +3,13 @@
 #include "ShellScreenFixture.h"
 
 #include "app/BusyMask.h"
+#include "app/ResourceHooks.h"
 #include "component/LoadingView.h"
 #include "event/AppEvent.h"
 #include "event/AppEventDispatcher.h"
+#include "util/IntSocketUtil.h"
+
+#include "ui/component/Alert.h"
 
 #include "platform/core/Scheduler.h"
 #include "support/LoopbackHttpServer.h"
@@ -70,6 +74,28 @@ TEST_F(TalveroRoot, UncaughtErrorClosesTheMaskShowsTheReasonFirstThenTheSettings
     pressAlertButton();
     EXPECT_EQ(settingsOpened, 1);
     EXPECT_TRUE(current<orvalen::view::login::LoginView>()) << "the screen stack stays as it was";
+}
+
+TEST_F(TalveroRoot, TheInterfaceServerLinksAlertReachesTheScreen)
+{
+    boot();
+    orvalen::app::ResourceHooks::install();
+    ASSERT_TRUE(orvalen::util::IntSocketUtil::showAlert) << "the running client hands the link a way to the screen";
+    orvalen::util::IntSocketUtil::showAlert(QStringLiteral("请检查Dravik服务是否开启"));
+    orvalen::util::IntSocketUtil::showAlert = nullptr;
+    advanceFrames(2);
+    QStringList shown;
+    for (const auto& a : screentest::findAll<pexo::component::Alert>(&stage()))
+        if (screentest::isShowing(*a))
+            shown << a->text().value_or(QString());
+    EXPECT_EQ(shown, QStringList({QStringLiteral("请检查Dravik服务是否开启")}));
+
+    ASSERT_TRUE(orvalen::util::IntSocketUtil::showCusAlert);
+    orvalen::util::IntSocketUtil::showCusAlert(QStringLiteral("数据中禁止使用\"|\"符号，请先检查，或联系系统管理员!"), QString());
+    orvalen::util::IntSocketUtil::showCusAlert = nullptr;
+    advanceFrames(2);
+    EXPECT_EQ(alertTexts(), QStringList({QStringLiteral("数据中禁止使用\"|\"符号，请先检查，或联系系统管理员!")}))
+        << "a refused command is told on a warning card";
 }
 
 TEST_F(TalveroRoot, LongReasonKeepsItsStartInTheAlert)

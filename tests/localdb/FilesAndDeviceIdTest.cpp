@@ -3,6 +3,7 @@
 
 #include "localdb/FilePathUtil.h"
 #include "localdb/LocalDBUtil.h"
+#include "localdb/LocalEntityManager.h"
 #include "localdb/UUIDUtil.h"
 
 #include "platform/fs/Files.h"
@@ -85,6 +86,38 @@ TEST_F(FilesAndDeviceId, OlderInstallationsDatabaseIsCopiedAndUsedAsItIs)
     EXPECT_FALSE(conn->hasTable("server_url"));
     EXPECT_EQ(conn->execute("SELECT x FROM legacy").rows.at(0).at(0).toString(), "kept");
     conn->close();
+}
+
+TEST_F(FilesAndDeviceId, TheReopeningVariantClosesTheKeptConnectionAndCopiesNoOlderDatabase)
+{
+    const QString holder = storage->appPath();
+    Files::createDirectory(holder + "/app");
+    platform::core::AppPaths::setApplicationDirectory(holder + "/app");
+    Files::createDirectory(holder + "/db");
+    {
+        auto old = platform::sql::Connection::open(holder + "/db/Side.db");
+        old.execute("CREATE TABLE legacy (x TEXT)");
+        old.close();
+    }
+    platform::core::AppPaths::setStorageDirectory(holder + "/store");
+
+    auto first = LocalSQLConnection::getLocalEntityManagerAsync("Side").sqlConnection();
+    ASSERT_TRUE(first.isOpen());
+    EXPECT_FALSE(first.hasTable("legacy")) << "a fresh file in the database folder, not the older installation's";
+    first.execute("CREATE TABLE t (x TEXT)");
+    first.execute("INSERT INTO t VALUES ('one')");
+
+    auto second = LocalSQLConnection::getLocalEntityManagerAsync("Side").sqlConnection();
+    EXPECT_FALSE(first.isOpen()) << "the kept connection is closed before the name is opened again";
+    ASSERT_TRUE(second.isOpen());
+    EXPECT_EQ(second.execute("SELECT x FROM t").rows.at(0).at(0).toString(), "one");
+    EXPECT_EQ(LocalSQLConnection::getLocalEntityManager("Side").sqlConnection().execute("SELECT x FROM t").rows.size(), 1u)
+        << "the plain variant finds the reopened connection";
+
+    const QString elsewhere = storage->storagePath() + "/other.sqlite";
+    auto byPath = LocalSQLConnection::getLocalEntityManagerAsync(elsewhere).sqlConnection();
+    ASSERT_TRUE(byPath.isOpen());
+    EXPECT_TRUE(Files::exists(elsewhere)) << "a name with a separator is a path, kept as given";
 }
 
 TEST_F(FilesAndDeviceId, ExistingFileWithoutTheTableGetsNone)

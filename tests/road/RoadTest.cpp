@@ -1032,7 +1032,10 @@ TEST_P(RoadUnderFaults, AfterTheWaitersRetryTheBillTheCartAndTheMapAgree)
     }
     // The transport sends a call whose connection dropped unanswered once more, to the server
     // that came back: the waiter may see nothing of a restart, which is why the bill is checked.
-    EXPECT_TRUE(faultShown || f.kind == FaultKind::TimeOut || f.kind == FaultKind::Restart) << "a fault is told";
+    if (f.kind == FaultKind::Restart)
+        EXPECT_FALSE(faultShown) << "the message sent again gets the answer it had: " << qPrintable(warningText());
+    else
+        EXPECT_TRUE(faultShown || f.kind == FaultKind::TimeOut) << "a fault is told";
 
     EXPECT_EQ(done->msg(), f.hold ? canweitu::CanWeiTuView::SAVED : canweitu::CanWeiTuView::ORDERED);
 

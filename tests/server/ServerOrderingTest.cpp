@@ -3,8 +3,11 @@
 
 #include "FaultInjector.h"
 #include "HotelTime.h"
+#include "ReplyJournal.h"
 #include "ServerDatabase.h"
 
+#include "platform/amf/AmfClassNames.h"
+#include "platform/amf/AmfPacket.h"
 #include "platform/core/Clock.h"
 
 #include "support/QtPrint.h"
@@ -724,6 +727,127 @@ TEST_F(ServerOrdering, StatisticsCodeIsWrittenBackOnTheBill)
     EXPECT_EQ(master(dto, "sta"), QStringLiteral("I"));
     setProperty(p, QStringLiteral("type3"), QStringLiteral("99"));
     EXPECT_TRUE(waiter.call(QStringLiteral("posCodeFacade"), QStringLiteral("updateCode"), {makeRecord(entityAlias(QStringLiteral("PosMaster")), p)}).fault);
+}
+
+} // namespace
+
+namespace {
+
+// One remoting call as its own packet with a message id the test chooses, the way a transport
+// sends a message again after its connection dropped before the answer.
+struct RawAnswer {
+    bool fault = false;
+    Value body;
+    QString faultString;
+};
+
+RawAnswer sendMessage(ServerFixture& fx, AmfClient& c, const QString& destination, const QString& operation, std::vector<Value> args,
+                      const QString& messageId)
+{
+    platform::amf::AmfPacket packet;
+    const Value message = Value::object({{QStringLiteral("body"), Value::array(std::move(args))},
+                                         {QStringLiteral("destination"), destination},
+                                         {QStringLiteral("headers"), Value::object({{QStringLiteral("DSId"), QStringLiteral("nil")},
+                                                                                    {QStringLiteral("userDto"), c.userDtoJson()}})},
+                                         {QStringLiteral("messageId"), messageId},
+                                         {QStringLiteral("operation"), operation}},
+                                        platform::amf::AmfClassNames::RemotingMessage);
+    packet.bodies.push_back({QStringLiteral("null"), QStringLiteral("/1"), Value::array({message})});
+    const HttpReply http = fx.post(QStringLiteral("pos/messagebroker/amf"), *packet.encode(), "application/x-amf",
+                                   {{QByteArrayLiteral("Cookie"), c.sessionCookie()}});
+    RawAnswer out;
+    const auto reply = platform::amf::AmfPacket::decode(http.body);
+    if (!reply || reply->bodies.size() != 1) {
+        out.fault = true;
+        out.faultString = QStringLiteral("no readable answer (HTTP %1)").arg(http.status);
+        return out;
+    }
+    out.fault = reply->bodies[0].targetUri.endsWith(QLatin1String("/onStatus"));
+    out.body = fieldOf(reply->bodies[0].value, QStringLiteral("body"));
+    out.faultString = textOr(reply->bodies[0].value, QStringLiteral("faultString"));
+    return out;
+}
+
+TEST_F(ServerOrdering, AMessageSentAgainGetsItsFirstAnswerAlsoAfterARestartAndIsNotActedOnTwice)
+{
+    const auto bill = [&](const QString& table) {
+        return makeRecord(entityAlias(QStringLiteral("PosMaster")),
+                          {{QStringLiteral("hotelGroupId"), QStringLiteral("1")}, {QStringLiteral("hotelId"), QStringLiteral("1")},
+                           {QStringLiteral("bizDate"), HotelTime::midnight(HotelTime::today())},
+                           {QStringLiteral("shift"), QStringLiteral("1")}, {QStringLiteral("pccode"), QStringLiteral("10")},
+                           {QStringLiteral("tableno"), table}, {QStringLiteral("gsts"), QStringLiteral("3")}});
+    };
+    const auto openBills = [&](const QString& table) {
+        return fx.server().database().exec(QStringLiteral("SELECT COUNT(*) FROM pos_master WHERE tableno = ? AND sta = 'I'"), {table})
+            .rows[0].at(0).toInt();
+    };
+    const QString id = QStringLiteral("7A1C0E52-0D7B-4C1E-9F0A-3D2B1C0E5201");
+    const RawAnswer first = sendMessage(fx, waiter, QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"),
+                                        {bill(QStringLiteral("A01")), QStringLiteral("1")}, id);
+    ASSERT_FALSE(first.fault) << first.faultString.toStdString();
+    const QString accnt = first.body.toString();
+    ASSERT_FALSE(accnt.isEmpty());
+
+    const RawAnswer again = sendMessage(fx, waiter, QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"),
+                                        {bill(QStringLiteral("A01")), QStringLiteral("1")}, id);
+    EXPECT_FALSE(again.fault) << "the waiter's own opening, not a second one: " << again.faultString.toStdString();
+    EXPECT_EQ(again.body.toString(), accnt);
+    EXPECT_EQ(openBills(QStringLiteral("A01")), 1);
+
+    ASSERT_TRUE(fx.restart());
+    const RawAnswer afterRestart = sendMessage(fx, waiter, QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"),
+                                               {bill(QStringLiteral("A01")), QStringLiteral("1")}, id);
+    EXPECT_FALSE(afterRestart.fault) << afterRestart.faultString.toStdString();
+    EXPECT_EQ(afterRestart.body.toString(), accnt);
+    EXPECT_EQ(openBills(QStringLiteral("A01")), 1);
+
+    // A new message is a new opening, and the table is taken.
+    const RawAnswer other = sendMessage(fx, waiter, QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"),
+                                        {bill(QStringLiteral("A01")), QStringLiteral("1")}, QStringLiteral("7A1C0E52-0D7B-4C1E-9F0A-3D2B1C0E5202"));
+    EXPECT_TRUE(other.fault);
+    EXPECT_EQ(other.faultString, QStringLiteral("台位[A01]已开台，不能重复开台"));
+    const RawAnswer otherAgain = sendMessage(fx, waiter, QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"),
+                                             {bill(QStringLiteral("A01")), QStringLiteral("1")}, QStringLiteral("7A1C0E52-0D7B-4C1E-9F0A-3D2B1C0E5202"));
+    EXPECT_TRUE(otherAgain.fault) << "a refusal is the answer the message had";
+    EXPECT_EQ(otherAgain.faultString, other.faultString);
+
+    // Another terminal's message under the same id is its own call.
+    AmfClient manager{fx};
+    ASSERT_FALSE(manager.login(QStringLiteral("MANAGER"), QStringLiteral("manager123"), QStringLiteral("AA-BB-CC-00-00-02")).fault);
+    const RawAnswer stranger = sendMessage(fx, manager, QStringLiteral("posMasterFacade"), QStringLiteral("savePosMaster"),
+                                           {bill(QStringLiteral("A02")), QStringLiteral("1")}, id);
+    EXPECT_FALSE(stranger.fault) << stranger.faultString.toStdString();
+    EXPECT_NE(stranger.body.toString(), accnt);
+    EXPECT_EQ(openBills(QStringLiteral("A02")), 1);
+
+    // Reads are answered afresh and never kept; neither are the session's secrets.
+    const auto kept = [&] { return fx.server().database().exec(QStringLiteral("SELECT COUNT(*) FROM reply_journal")).rows[0].at(0).toInt(); };
+    const int before = kept();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(sendMessage(fx, waiter, QStringLiteral("posResFacade"), QStringLiteral("getTableMap2"),
+                                 {QStringLiteral("1"), QStringLiteral("1"), today(), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("all")},
+                                 QStringLiteral("7A1C0E52-0D7B-4C1E-9F0A-3D2B1C0E5203")).fault);
+    EXPECT_EQ(kept(), before);
+}
+
+TEST(ReplyJournalNames, WritesAreKeptAndReadsAndSessionsAreNot)
+{
+    struct Case { const char* destination; const char* operation; bool kept; };
+    for (const Case& c : std::initializer_list<Case>{{"posMasterFacade", "savePosMaster", true},
+                                                     {"posPluFacade", "updateOrderToDetail", true},
+                                                     {"posPluFacade", "saveCachePosOrder", true},
+                                                     {"posPluFacade", "updateCanclePlu", true},
+                                                     {"posTableFacade", "setCashier", true},
+                                                     {"posMasterFacade", "getPosMasterDtoByAccnt", false},
+                                                     {"posSystemFacade", "getDataBySql", false},
+                                                     {"posSystemFacade", "login", false},
+                                                     {"ssoAppFacadeService", "resetSession", false},
+                                                     {"ssoAppFacadeService", "destroySession", false}})
+        EXPECT_EQ(ReplyJournal::changesState(QString::fromLatin1(c.destination), QString::fromLatin1(c.operation)), c.kept)
+            << c.destination << "." << c.operation;
+    EXPECT_FALSE(ReplyJournal::keyOf(QStringLiteral("  "), QStringLiteral("d"), QStringLiteral("saveX"), QString(), std::nullopt));
+    EXPECT_NE(ReplyJournal::keyOf(QStringLiteral("m"), QStringLiteral("d"), QStringLiteral("saveX"), QStringLiteral("u1"), std::nullopt),
+              ReplyJournal::keyOf(QStringLiteral("m"), QStringLiteral("d"), QStringLiteral("saveX"), QStringLiteral("u2"), std::nullopt));
 }
 
 } // namespace

@@ -52,11 +52,21 @@ void Stage::setFocus(InteractiveObject* object)
 {
     if (object && object->stage() != this)
         object = nullptr;
+    if (focus() == object)
+        return;
+    std::shared_ptr<DisplayObject> newRef = object ? object->sharedFromThis() : nullptr;
+    if (focus() && onFocusLeaving) {
+        onFocusLeaving();
+        // What the hook set off (a committed text and its listeners) may have moved things.
+        if (object && object->stage() != this) {
+            object = nullptr;
+            newRef.reset();
+        }
+    }
     InteractiveObject* old = focus();
     if (old == object)
         return;
     std::shared_ptr<DisplayObject> oldRef = old ? old->sharedFromThis() : nullptr;
-    std::shared_ptr<DisplayObject> newRef = object ? object->sharedFromThis() : nullptr;
     _focus = newRef;
     if (old) {
         old->handleFocusChange(false);

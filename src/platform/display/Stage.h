@@ -68,6 +68,9 @@ public:
     // Driver hooks.
     std::function<void()> onFrameRateChanged;
     std::function<void()> onRedrawRequested;
+    // Before the focus leaves an object, while it still holds it: the window lets the input
+    // method end its composition there, so that nothing of it follows into the next object.
+    std::function<void()> onFocusLeaving;
     // After the focus moved (the window tells the input method).
     std::function<void()> onFocusChanged;
 

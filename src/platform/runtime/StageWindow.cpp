@@ -78,8 +78,18 @@ StageWindow::StageWindow(int width, int height)
     resize(width, height);
     // The input method asks us whether the focus takes text and where its caret is; it asks
     // again only when told, so tell it when the focus moves and whenever the stage is shown
-    // anew while an input field has the focus (its caret may have moved).
-    stage().onFocusChanged = [] { QGuiApplication::inputMethod()->update(Qt::ImQueryAll); };
+    // anew while an input field has the focus (its caret may have moved). The object Qt sees
+    // stays the same whichever field has the focus, so a move is also announced as a new focus
+    // object: input contexts start and end their sessions only on that announcement.
+    // A composition still open when its field loses the focus is dropped there (the field
+    // clears it), and the input method is reset while that field still holds the focus: what
+    // it had composed must not follow into the next field, and a method that commits on a
+    // reset commits into the field the text was composed for.
+    stage().onFocusLeaving = [] { QGuiApplication::inputMethod()->reset(); };
+    stage().onFocusChanged = [this] {
+        emit focusObjectChanged(_imeTarget.get());
+        QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+    };
     _driver->onPresent = [this] {
         update();
         display::InteractiveObject* focus = stage().focus();
@@ -92,6 +102,7 @@ StageWindow::StageWindow(int width, int height)
 StageWindow::~StageWindow()
 {
     _driver->onPresent = nullptr;
+    stage().onFocusLeaving = nullptr;
     stage().onFocusChanged = nullptr;
     _driver->stop();
 }

@@ -8,6 +8,7 @@
 #include "component/ItemRendererForMorePrice.h"
 #include "component/NumericStepperForCus.h"
 #include "component/TextInputWithPrompt.h"
+#include "theme/Theme.h"
 #include "ui/component/Label.h"
 #include "ui/component/List.h"
 #include "ui/core/Application.h"
@@ -15,6 +16,7 @@
 #include "ui/manager/PopUpManager.h"
 #include "view/other/DialogPanel.h"
 
+#include "platform/display/Shape.h"
 #include "platform/events/MouseEvent.h"
 
 namespace orvalen::view::diancai {
@@ -52,6 +54,9 @@ void DianCaiMorePriceChoose::setPluAll(std::shared_ptr<entity::PosPluAll> value)
 void DianCaiMorePriceChoose::createChildren()
 {
     PanelWithSmallBackground::createChildren();
+    _dividers = std::make_shared<platform::display::Shape>();
+    _dividers->setName(QStringLiteral("dividers"));
+    addChild(_dividers);
     _nameCaption = std::make_shared<pexo::component::Label>();
     _nameCaption->setText(QStringLiteral("名称:"));
     _nameCaption->setFontSize(18);
@@ -111,6 +116,13 @@ void DianCaiMorePriceChoose::updateDisplayList()
     _list->setHeight(3 * 50 + 2 * 5 + 12);
     _stepper->setX((w - _stepper->width()) / 2);
     _stepper->setY(h - 118);
+    // One rule under the name, one between the variants and the stepper.
+    auto& g = _dividers->graphics();
+    g.clear();
+    g.beginFill(theme::Theme::TABLE_STATUS_TABLE_BOOK_BLUE);
+    g.drawRect(30, 75, w - 60, 2);
+    g.drawRect(30, (80 + 3 * 50 + 2 * 5 + 12 + h - 118) / 2 - 1, w - 60, 2);
+    g.endFill();
     _cancel->setX(w / 2 - 20 - _cancel->width());
     _ok->setX(w / 2 + 20);
     _cancel->setY(h - _cancel->height() - 24);

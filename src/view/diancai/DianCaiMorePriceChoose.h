@@ -7,6 +7,7 @@
 #include "component/PanelWithSmallBackground.h"
 
 namespace pexo::component { class Label; class List; }
+namespace platform::display { class Shape; }
 namespace orvalen::component { class ButtonWithBlackBackground; class NumericStepperForCus; class TextInputWithPrompt; }
 
 namespace orvalen::view::diancai {
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<entity::PosPluAll> _pluAll;
     VariantChoice _choice;
     bool _answered = false;
+    std::shared_ptr<platform::display::Shape> _dividers;
     std::shared_ptr<pexo::component::Label> _nameCaption;
     std::shared_ptr<component::TextInputWithPrompt> _name;
     std::shared_ptr<pexo::component::List> _list;

@@ -97,7 +97,7 @@ void ShoppingCart::createChildren()
     _total->setColor(kRed);
     _total->setBold(true);
     addChild(_total);
-    _icon = std::make_shared<platform::display::Bitmap>(theme::AssetsBitmapData::shoppingCartIconIcon, QStringLiteral("auto"), true);
+    _icon = std::make_shared<platform::display::Bitmap>(theme::AssetsBitmapData::shoppingCart2Icon, QStringLiteral("auto"), true);
     addChild(_icon);
     _circle = std::make_shared<platform::display::Sprite>();
     addChild(_circle);

@@ -246,3 +246,32 @@ TEST(Input, WheelTouchMovesAndKeyCodes)
     EXPECT_EQ(log, QStringList({"keyDown 65/97", "keyUp 65/97", "keyDown 49/49", "keyUp 49/49",
                                 "keyDown 37/0 shift", "keyUp 37/0 shift"}));
 }
+
+TEST(Input, TheLeavingHookRunsWhileTheOldFocusStillHoldsIt)
+{
+    Scene s;
+    auto a = std::make_shared<Focusable>();
+    auto b = std::make_shared<Focusable>();
+    a->setName("a");
+    b->setName("b");
+    s.h.stage().addChild(a);
+    s.h.stage().addChild(b);
+    s.watch(*a, {FocusEvent::FOCUS_OUT});
+    s.h.stage().onFocusLeaving = [&] {
+        auto* f = s.h.stage().focus();
+        s.log << QStringLiteral("leaving ") + (f ? dynamic_cast<DisplayObject*>(f)->name() : QStringLiteral("none"));
+    };
+    s.h.stage().setFocus(a.get());  // nothing held the focus: nothing to leave
+    s.h.stage().setFocus(a.get());  // no move
+    s.h.stage().setFocus(b.get());
+    s.h.stage().setFocus(nullptr);
+    EXPECT_EQ(s.log, QStringList({"leaving a", "a:focusOut", "leaving b"}));
+
+    // The hook's listeners may take the object about to get the focus off the stage: then the
+    // focus goes nowhere rather than to an object that is not shown.
+    s.h.stage().setFocus(a.get());
+    s.h.stage().onFocusLeaving = [&] { s.h.stage().removeChild(b.get()); };
+    s.h.stage().setFocus(b.get());
+    EXPECT_EQ(s.h.stage().focus(), nullptr);
+    s.h.stage().onFocusLeaving = nullptr;
+}

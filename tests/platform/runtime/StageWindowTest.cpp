@@ -7,9 +7,12 @@
 #include "platform/events/Keyboard.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/StageWindow.h"
+#include "support/EventLoopWait.h"
 #include "support/QtPrint.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
@@ -151,6 +154,35 @@ TEST_F(Window, TouchesReachTheStageAndACancelledTouchLeavesNoFingerBehind)
     touch(QEvent::TouchBegin, {QEventPoint(3, QEventPoint::Pressed, onButton, onButton)});
     touch(QEvent::TouchEnd, {QEventPoint(3, QEventPoint::Released, onButton, onButton)});
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Window, EachFocusMoveOnTheStageIsAFocusChangeForTheInputMethod)
+{
+    // Qt's input contexts begin and end their sessions when the focus object changes; on the
+    // stage that one object stands for whichever field has the focus.
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == &window; }));
+    QList<QObject*> announced;
+    const auto connection = QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged,
+                                             [&](QObject* o) { announced << o; });
+    click(40, 30);  // into the field
+    ASSERT_EQ(window.stage().focus(), field.get());
+    EXPECT_EQ(announced, QList<QObject*>{window.focusObject()});
+    EXPECT_TRUE(QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool());
+
+    // A composition left open is dropped in the field it was made for, not carried on.
+    QInputMethodEvent preedit(QStringLiteral("ni"), {});
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &preedit);
+    EXPECT_EQ(field->preeditText(), "ni");
+    click(30, 110);  // the button takes no focus: the field loses it
+    EXPECT_EQ(window.stage().focus(), nullptr);
+    EXPECT_EQ(field->preeditText(), "");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(announced.size(), 2);
+    EXPECT_FALSE(QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool());
+    QObject::disconnect(connection);
+    window.hide();
 }
 
 TEST(StageWindowKeys, QtKeysMapToTheRuntimeCodes)
