@@ -131,10 +131,13 @@ public:
     // device pixels) and later frames copy that picture under the current transform. Moving
     // the object or any ancestor (scrolling, a page sliding) keeps the picture; any change of
     // look inside the subtree throws it away and the next frame paints it afresh, as does a
-    // change of the scale it is shown at. The object's own alpha, mask and scrollRect clip
-    // apply to the copy, so the alpha is applied to the picture as a whole. A picture larger
-    // than 2048 x 2048 device pixels is not kept; the object is then painted directly. The
-    // picture is dropped when the object leaves the stage or the flag goes off.
+    // change of the scale it is shown at. Where only a translation separates the picture
+    // from the screen it is copied at whole device pixels (up to half a pixel from where
+    // direct painting would put it), otherwise resampled. The object's own alpha, mask and
+    // scrollRect clip apply to the copy, so the alpha is applied to the picture as a whole.
+    // A picture larger than 2048 x 2048 device pixels is not kept, nor one of a subtree that
+    // a mask outside it clips; the object is then painted directly. The picture is dropped
+    // when the object leaves the stage or the flag goes off.
     //
     // A child marked cacheExcluded (one that animates on its own, such as a rolling name) is
     // left out of its cached parent's picture and painted live at its place in the children's
