@@ -51,6 +51,9 @@ void CusLabelRoll::updateDisplayList()
         _isRoll = !_isRoll;
         _placed = false;
     }
+    // A rolling name moves every frame: a cached tile leaves it out of its picture and paints
+    // it live, rather than painting the whole tile again each frame.
+    setCacheExcluded(_isRoll);
     if (!_isRoll) {
         textDisplay->setX(0);
         textDisplay->setWidth(width());

@@ -13,7 +13,11 @@ namespace orvalen::renderer {
 
 using pexo::util::ItemData;
 
-ItemRendererForCategory::ItemRendererForCategory() = default;
+ItemRendererForCategory::ItemRendererForCategory()
+{
+    // Scrolling the column moves the rows without changing them: each keeps a picture.
+    setCacheAsBitmap(true);
+}
 ItemRendererForCategory::~ItemRendererForCategory() = default;
 
 void ItemRendererForCategory::setData(const platform::core::Value& value)

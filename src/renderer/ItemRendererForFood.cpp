@@ -35,6 +35,9 @@ using view::diancai::CartEditor;
 ItemRendererForFood::ItemRendererForFood()
 {
     setMouseChildren(true);
+    // A page slide moves the tiles without changing them: each keeps a picture of itself and
+    // a frame copies nine pictures instead of painting nine rounded photos and their texts.
+    setCacheAsBitmap(true);
 }
 
 ItemRendererForFood::~ItemRendererForFood() = default;
@@ -166,9 +169,14 @@ void ItemRendererForFood::commitProperties()
     _picture->setBitmapdata(thumbnail ? thumbnail : theme::AssetsBitmapData::foodNoneIcon);
     const auto inCart = Decimal::parse(d->itemNum().value_or(QString()));
     _stepper->setValue(inCart && !inCart->isZero() ? inCart->toString().toDouble() : 0);
+    // The list hands each shown tile its dish again at every step of a page slide: the same
+    // name keeps its place (a rolling one keeps rolling) and leaves the tile's picture alone.
     const QString name = pexo::util::ItemData::labelText(data(), labelField());
-    _name->setText(name);
-    _name->setTextDisplayWidth(nameLength(name));
+    if (name != _name->text() || !_nameSet) {
+        _name->setText(name);
+        _name->setTextDisplayWidth(nameLength(name));
+        _nameSet = true;
+    }
     _price->setHtmlText(priceHtml(*d));
     const bool soldOut = view::diancai::SoldOutMarks::showsSoldOut(*d);
     const bool variants = d->hasPriceVariants();
@@ -186,10 +194,17 @@ void ItemRendererForFood::updateDisplayList()
     _picture->setWidth(w);
     _picture->setHeight(h - STRIP_HEIGHT);
     // Measured by its text: a width left by the tile's last dish would be measured instead and
-    // the price strip would grow with each reuse until the name had no room.
-    _price->setWidth(qQNaN());
-    _price->validateNow();
-    const double priceWidth = std::min(w * 0.68, _price->measuredWidth() + 18);
+    // the price strip would grow with each reuse until the name had no room. Measured again
+    // only for another price or tile width: measuring resizes the price's field, which lays
+    // its text out again and repaints the tile.
+    const PriceStrip strip{_price->htmlText(), w};
+    if (!(strip == _priceStrip)) {
+        _price->setWidth(qQNaN());
+        _price->validateNow();
+        _priceStrip = strip;
+        _priceNaturalWidth = _price->measuredWidth();
+    }
+    const double priceWidth = std::min(w * 0.68, _priceNaturalWidth + 18);
     _price->setWidth(priceWidth);
     _price->setX(w - priceWidth - 6);
     _price->setY(h - STRIP_HEIGHT + (STRIP_HEIGHT - _price->height()) / 2);

@@ -60,6 +60,15 @@ private:
     std::shared_ptr<component::NumericStepperForCus> _stepper;
     std::shared_ptr<pexo::component::Label> _soldOut;
     std::shared_ptr<component::ItemRaidLabe> _variant;
+    // The price and tile width the price was last measured for, and its width then.
+    struct PriceStrip {
+        platform::core::MaybeText html;
+        double width = -1;
+        bool operator==(const PriceStrip&) const = default;
+    };
+    PriceStrip _priceStrip;
+    double _priceNaturalWidth = 0;
+    bool _nameSet = false;
 };
 
 } // namespace orvalen::renderer

@@ -41,14 +41,18 @@ public:
               const QRect* clipRect = nullptr);
     void draw(const BitmapData& source, const Matrix* matrix = nullptr, bool smoothing = false);
     std::shared_ptr<BitmapData> clone() const;
-    void dispose() { _image = QImage(); }
+    void dispose() { _image = QImage(); ++_revision; }
 
     const QImage& image() const { return _image; }
-    QImage& image() { return _image; }
+    // Taken for writing: the pixels count as changed.
+    QImage& image() { ++_revision; return _image; }
+    // Counts the changes of the pixels, so that a picture painted from them can tell it is stale.
+    quint64 revision() const { return _revision; }
 
 private:
     QImage _image;
     bool _transparent;
+    quint64 _revision = 0;
 };
 
 } // namespace platform::display

@@ -5,7 +5,7 @@
 // parent link is weak.
 //
 // Sections: identity and tree links; transform; size and bounds; clipping; hit testing;
-// painting (used by the stage and by BitmapData::draw).
+// painting (used by the stage and by BitmapData::draw); the bitmap cache.
 #include "platform/display/Matrix.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -62,8 +62,9 @@ public:
     void setAlpha(double a);
     bool visible() const { return _visible; }
     virtual void setVisible(bool v);
+    // See "the bitmap cache" below.
     bool cacheAsBitmap() const { return _cacheAsBitmap; }
-    void setCacheAsBitmap(bool on) { _cacheAsBitmap = on; }
+    void setCacheAsBitmap(bool on);
 
     // This object's transform in its parent's space (scale, rotation, then position).
     Matrix transformMatrix() const { return Matrix(localTransform()); }
@@ -124,6 +125,33 @@ public:
     // Counts every change that alters what is drawn in this subtree.
     static quint64 displayRevision() { return s_revision; }
 
+    // --- the bitmap cache
+    // With cacheAsBitmap on, an object on a stage paints its content and children once into a
+    // picture of its own (in its content space at the device scale it is shown at, aligned to
+    // device pixels) and later frames copy that picture under the current transform. Moving
+    // the object or any ancestor (scrolling, a page sliding) keeps the picture; any change of
+    // look inside the subtree throws it away and the next frame paints it afresh, as does a
+    // change of the scale it is shown at. Where only a translation separates the picture
+    // from the screen it is copied at whole device pixels (up to half a pixel from where
+    // direct painting would put it), otherwise resampled. The object's own alpha, mask and
+    // scrollRect clip apply to the copy, so the alpha is applied to the picture as a whole.
+    // A picture larger than 2048 x 2048 device pixels is not kept, nor one of a subtree that
+    // a mask outside it clips; the object is then painted directly. The picture is dropped
+    // when the object leaves the stage or the flag goes off.
+    //
+    // A child marked cacheExcluded (one that animates on its own, such as a rolling name) is
+    // left out of its cached parent's picture and painted live at its place in the children's
+    // order: the content before it and after it are kept as separate pictures, so its frames
+    // rebuild nothing. The mark counts only directly under a cached parent.
+    bool cacheExcluded() const { return _cacheExcluded; }
+    void setCacheExcluded(bool on);
+    // Whether a cached picture is held now, and how many times this object's picture has
+    // been painted afresh (profiles and tests).
+    bool hasBitmapCache() const;
+    quint64 bitmapCacheBuilds() const { return _cacheBuilds; }
+    // The kept pictures (internal: DisplayObject_p.h).
+    struct BitmapCache;
+
 protected:
     // Own content (no children) in content space.
     virtual QRectF contentBounds(bool withLines) const;
@@ -131,10 +159,28 @@ protected:
     virtual QPainterPath contentFillArea() const;
     virtual void renderChildren(QPainter& painter, double alpha) const;
     EventDispatcher* propagationParent() const override;
-    static void touchDisplay() { ++s_revision; }
+    // The look of this object's own content changed: its picture and those of its cached
+    // ancestors are stale.
+    void touchDisplay()
+    {
+        ++s_revision;
+        if (s_cachingObjects > 0)
+            dropStalePictures(this, nullptr);
+    }
+    // Only this object's place in its parent changed (position, scale, alpha, visibility):
+    // the ancestors' pictures are stale, its own still holds.
+    void touchPlacement();
 
 private:
     friend class DisplayObjectContainer;
+    // Marks the pictures of `node` and its ancestors stale, except those that leave out the
+    // child the change came through (`below`, a cacheExcluded child).
+    static void dropStalePictures(const DisplayObject* node, const DisplayObject* below);
+    // Drops the pictures held in this subtree (it left the stage).
+    void releaseBitmapCaches();
+    bool renderFromCache(QPainter& painter, double alpha) const;
+    void paintCachedLayers(QPainter& painter, double alpha) const;
+
     QString _name;
     // Weak, and taken from the parent's life token rather than shared_from_this, so that a
     // container can add children inside its own constructor.
@@ -148,10 +194,16 @@ private:
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true;
     bool _cacheAsBitmap = false;
+    bool _cacheExcluded = false;
+    // Owned; mutable because painting (a const walk) fills it.
+    mutable std::unique_ptr<BitmapCache> _bitmapCache;
+    mutable quint64 _cacheBuilds = 0;
     std::optional<QRectF> _scrollRect;
     std::shared_ptr<DisplayObject> _mask;
     int _maskUsers = 0;
     static inline quint64 s_revision = 0;
+    // Objects with cacheAsBitmap on: while there are none, a change walks no ancestors.
+    static inline int s_cachingObjects = 0;
 };
 
 } // namespace platform::display

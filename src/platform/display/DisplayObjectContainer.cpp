@@ -120,11 +120,15 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index)
         }
         sendStageEvent(child, Event::REMOVED_FROM_STAGE, s, true);
     }
+    const bool wasOnStage = stage() != nullptr;
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
         child->_parent.reset();
         touchDisplay();
+        // Pictures kept for the subtree are of no use off the stage.
+        if (wasOnStage && s_cachingObjects > 0)
+            child->releaseBitmapCaches();
     }
     return child;
 }

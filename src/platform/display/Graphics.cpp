@@ -1,6 +1,7 @@
 #include "platform/display/Graphics.h"
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject_p.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::display {
 
@@ -175,7 +177,7 @@ void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const std::op
     f.bitmapTransform = matrix ? matrix->toTransform() : QTransform();
     f.repeat = repeat;
     f.smooth = smooth;
-    f.brush = QBrush(f.bitmap->image());
+    f.brush = QBrush(std::as_const(*f.bitmap).image());
     f.brush.setTransform(f.bitmapTransform);
     startFill(std::move(f));
 }
@@ -373,11 +375,13 @@ void Graphics::paint(QPainter& painter, double alpha) const
                 painter.save();
                 painter.setClipPath(op.path, Qt::IntersectClip);
                 painter.setTransform(f.bitmapTransform, true);
-                painter.drawImage(QPointF(0, 0), f.bitmap->image());
+                painter.drawImage(QPointF(0, 0), std::as_const(*f.bitmap).image());
                 painter.restore();
             } else {
                 painter.fillPath(op.path, f.brush);
             }
+            if (f.kind == Fill::Bitmap)
+                detail::notePictureUse(f.bitmap);
         } else {
             if (op.stroke.pixelHinting) {
                 // Pixel-hinted lines land on whole pixels instead of being smeared over two.

@@ -644,7 +644,12 @@ void TextField::setBoxSide(double& side, double value, double scale)
 {
     if (std::isnan(value))
         return;
-    side = std::max(0.0, value / (scale == 0 ? 1 : std::abs(scale)));
+    const double next = std::max(0.0, value / (scale == 0 ? 1 : std::abs(scale)));
+    // Components set their fields' sizes at every layout pass; the same size keeps the laid-out
+    // text (and any picture holding it).
+    if (next == side)
+        return;
+    side = next;
     invalidateLayout();
 }
 

@@ -73,7 +73,7 @@ public:
     const QString& autoSize() const { return _autoSize; }
     void setAutoSize(const QString& mode) { _autoSize = mode; invalidateLayout(); }
     bool selectable() const { return _selectable; }
-    void setSelectable(bool on) { _selectable = on; }
+    void setSelectable(bool on) { _selectable = on; touchDisplay(); }
     bool displayAsPassword() const { return _password; }
     void setDisplayAsPassword(bool on) { _password = on; invalidateLayout(); }
     // 0: no limit. Limits what the user can type, not text set in code.

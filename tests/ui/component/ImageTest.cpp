@@ -4,6 +4,7 @@
 #include "ui/UiFixture.h"
 
 #include "ui/component/Image.h"
+#include "ui/core/UIComponent.h"
 #include "ui/manager/CacheManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -389,4 +390,36 @@ TEST_F(ImageTest, APictureArrivingAfterTheSourceMovedOnIsNeitherShownNorCachedUn
     clock.advance(1);
     frame();
     EXPECT_EQ(third->bitmapdata(), yellow);
+}
+
+TEST_F(ImageTest, APictureLoadedLateShowsThroughACachedAncestor)
+{
+    // A tile-like group that keeps a picture of itself: the placeholder is in that picture
+    // when the load ends, and the loaded picture must replace it on the next frame.
+    auto group = std::make_shared<core::UIComponent>();
+    group->setX(10);
+    group->setY(10);
+    group->setCacheAsBitmap(true);
+    root->addChild(group);
+    auto image = std::make_shared<Image>();
+    image->setWidth(40);
+    image->setHeight(30);
+    image->setBitmapdata(solid(4, 4, 0x808080));
+    group->addChild(image);
+    frame();
+    EXPECT_EQ(rgbAt(render(), 30, 25), 0x808080u);
+    ASSERT_TRUE(group->hasBitmapCache());
+
+    image->setSource(pictureFile("late.png", solid(8, 6, kBlue)));
+    frame();
+    EXPECT_EQ(rgbAt(render(), 30, 25), 0x808080u) << "the placeholder stays while loading";
+    clock.advance(1);
+    frame();
+    EXPECT_EQ(rgbAt(render(), 30, 25), kBlue);
+    EXPECT_EQ(group->bitmapCacheBuilds(), 2u);
+    // Sliding the group along copies the new picture without painting it again.
+    group->setX(60);
+    frame();
+    EXPECT_EQ(rgbAt(render(), 80, 25), kBlue);
+    EXPECT_EQ(group->bitmapCacheBuilds(), 2u);
 }
