@@ -48,14 +48,14 @@ void BitmapData::setPixel32(int x, int y, quint32 argb)
     if (!_transparent)
         argb |= 0xFF000000u;
     _image.setPixel(x, y, qPremultiply(argb));
-    ++_revision;
+    markChanged();
 }
 
 void BitmapData::fillRect(const QRect& rect, quint32 argb)
 {
     if (!_transparent)
         argb |= 0xFF000000u;
-    ++_revision;
+    markChanged();
     QPainter p(&_image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(rect.intersected(_image.rect()), QColor::fromRgba(argb));
@@ -67,7 +67,7 @@ void BitmapData::copyPixels(const BitmapData& source, const QRect& sourceRect, c
     if (src.isEmpty())
         return;
     QPoint dest = destPoint + (src.topLeft() - sourceRect.topLeft());
-    ++_revision;
+    markChanged();
     QPainter p(&_image);
     p.setCompositionMode(mergeAlpha ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Source);
     p.drawImage(dest, source._image, src);
@@ -75,7 +75,7 @@ void BitmapData::copyPixels(const BitmapData& source, const QRect& sourceRect, c
 
 void BitmapData::draw(const DisplayObject& source, const Matrix* matrix, bool smoothing, const QRect* clipRect)
 {
-    ++_revision;
+    markChanged();
     QPainter p(&_image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
@@ -94,7 +94,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix* matrix, bool sm
 
 void BitmapData::draw(const BitmapData& source, const Matrix* matrix, bool smoothing)
 {
-    ++_revision;
+    markChanged();
     QPainter p(&_image);
     p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
     if (matrix)

@@ -41,15 +41,23 @@ public:
               const QRect* clipRect = nullptr);
     void draw(const BitmapData& source, const Matrix* matrix = nullptr, bool smoothing = false);
     std::shared_ptr<BitmapData> clone() const;
-    void dispose() { _image = QImage(); ++_revision; }
+    void dispose() { _image = QImage(); markChanged(); }
 
     const QImage& image() const { return _image; }
     // Taken for writing: the pixels count as changed.
-    QImage& image() { ++_revision; return _image; }
+    QImage& image() { markChanged(); return _image; }
     // Counts the changes of the pixels, so that a picture painted from them can tell it is stale.
     quint64 revision() const { return _revision; }
+    // Counts the pixel changes of every bitmap, for a window that repaints only on a change.
+    static quint64 changesAnywhere() { return s_changes; }
 
 private:
+    void markChanged()
+    {
+        ++_revision;
+        ++s_changes;
+    }
+    static inline quint64 s_changes = 0;
     QImage _image;
     bool _transparent;
     quint64 _revision = 0;

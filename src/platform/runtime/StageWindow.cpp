@@ -1,6 +1,9 @@
 #include "platform/runtime/StageWindow.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Uncaught.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/events/Keyboard.h"
 
 #include <QGuiApplication>
@@ -90,7 +93,16 @@ StageWindow::StageWindow(int width, int height)
         emit focusObjectChanged(_imeTarget.get());
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
     };
+    // A frame in which nothing that is drawn changed is not painted again: an idle screen
+    // costs next to nothing. A full paint at least once a second keeps any change that slipped
+    // past the counters from staying on screen.
     _driver->onPresent = [this] {
+        const Revisions now = currentRevisions();
+        const qint64 at = core::Clock::monotonic();
+        if (now == _presented && at - _presentedAt < kFullPaintMs)
+            return;
+        _presented = now;
+        _presentedAt = at;
         update();
         display::InteractiveObject* focus = stage().focus();
         if (focus && focus->acceptsTextInput())
@@ -109,8 +121,14 @@ StageWindow::~StageWindow()
 
 QObject* StageWindow::focusObject() const { return _imeTarget.get(); }
 
+StageWindow::Revisions StageWindow::currentRevisions()
+{
+    return {display::DisplayObject::displayRevision(), display::BitmapData::changesAnywhere()};
+}
+
 void StageWindow::paintEvent(QPaintEvent*)
 {
+    ++_paints;
     QPainter painter(this);
     painter.fillRect(QRect(QPoint(0, 0), size()), Qt::white);
     core::guarded([&] { _driver->paint(painter); });

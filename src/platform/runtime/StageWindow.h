@@ -6,6 +6,7 @@
 
 #include <QRasterWindow>
 #include <memory>
+#include <utility>
 
 namespace platform::runtime {
 
@@ -21,6 +22,10 @@ public:
     static uint keyCodeFor(int qtKey);
     // What receives the input method's queries and compositions.
     QObject* focusObject() const override;
+    // Paints made so far (tests).
+    quint64 paintCount() const { return _paints; }
+    // The longest a frame goes without a paint while nothing drawn changes.
+    static constexpr qint64 kFullPaintMs = 1000;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +43,12 @@ private:
     class InputMethodTarget;
     std::unique_ptr<StageDriver> _driver;
     std::unique_ptr<InputMethodTarget> _imeTarget;
+    // What was drawn at the last paint asked for: the display list's and the bitmaps' change counts.
+    using Revisions = std::pair<quint64, quint64>;
+    static Revisions currentRevisions();
+    Revisions _presented{~0ull, ~0ull};
+    qint64 _presentedAt = 0;
+    quint64 _paints = 0;
 };
 
 } // namespace platform::runtime

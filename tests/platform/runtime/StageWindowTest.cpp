@@ -2,6 +2,8 @@
 // and the input method is told whether the focus takes text and where its caret is.
 #include "platform/core/Clock.h"
 #include "platform/core/Scheduler.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
@@ -196,4 +198,42 @@ TEST(StageWindowKeys, QtKeysMapToTheRuntimeCodes)
     };
     for (const Row& r : rows)
         EXPECT_EQ(StageWindow::keyCodeFor(r.qt), r.code) << r.qt;
+}
+
+// An idle screen is not painted at every frame: only a change of what is drawn (the display
+// list or a bitmap's pixels) asks for a paint, with one full paint a second at the least.
+TEST_F(Window, FramesWithNothingChangedAreNotPaintedAgain)
+{
+    auto picture = std::make_shared<BitmapData>(20, 20, false, 0xFF0000FF);
+    auto shown = std::make_shared<Bitmap>(picture);
+    shown->setX(200);
+    window.stage().addChild(shown);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
+    // Qt delivers a requested paint on a timer of its own (real time), so each step lets the
+    // event loop run a moment after the frames.
+    const auto settle = [&](qint64 ms = 100) {
+        clock.advance(ms);  // a few frames
+        waitUntil([] { return false; }, 60);
+    };
+    const auto paintsAfter = [&](auto change) {
+        settle();
+        const quint64 before = window.paintCount();
+        change();
+        settle();
+        return window.paintCount() - before;
+    };
+    EXPECT_EQ(paintsAfter([] {}), 0u) << "nothing changed";
+    EXPECT_EQ(paintsAfter([&] { button->setX(button->x() + 1); }), 1u) << "a move";
+    EXPECT_EQ(paintsAfter([&] { button->graphics().drawRect(0, 0, 5, 5); }), 1u) << "a drawing";
+    EXPECT_EQ(paintsAfter([&] { field->setText(QStringLiteral("点菜")); }), 1u) << "a text";
+    EXPECT_EQ(paintsAfter([&] { picture->setPixel(1, 1, 0x00FF00); }), 1u) << "a bitmap's pixels";
+    EXPECT_EQ(paintsAfter([] {}), 0u);
+
+    // The least: one paint a second while nothing changes.
+    const quint64 before = window.paintCount();
+    for (int i = 0; i < 10; ++i)
+        settle(300);
+    EXPECT_GE(window.paintCount() - before, 2u);
+    EXPECT_LE(window.paintCount() - before, 4u);
 }
