@@ -89,9 +89,17 @@ StageWindow::StageWindow(int width, int height)
     // it had composed must not follow into the next field, and a method that commits on a
     // reset commits into the field the text was composed for.
     stage().onFocusLeaving = [] { QGuiApplication::inputMethod()->reset(); };
+    // A touch screen types through the desktop's on-screen keyboard: it is asked for whenever a
+    // field that takes text gets the focus, and put away when the focus leaves text.
     stage().onFocusChanged = [this] {
         emit focusObjectChanged(_imeTarget.get());
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+        display::InteractiveObject* focus = stage().focus();
+        const bool takesText = focus && focus->acceptsTextInput();
+        if (showInputPanel)
+            showInputPanel(takesText);
+        else
+            QGuiApplication::inputMethod()->setVisible(takesText);
     };
     // A frame in which nothing that is drawn changed is not painted again: an idle screen
     // costs next to nothing. A full paint at least once a second keeps any change that slipped

@@ -5,6 +5,7 @@
 #include "platform/runtime/StageDriver.h"
 
 #include <QRasterWindow>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -22,6 +23,8 @@ public:
     static uint keyCodeFor(int qtKey);
     // What receives the input method's queries and compositions.
     QObject* focusObject() const override;
+    // Shows or hides the on-screen keyboard; the desktop's input method when unset (tests set it).
+    static inline std::function<void(bool visible)> showInputPanel;
     // Paints made so far (tests).
     quint64 paintCount() const { return _paints; }
     // The longest a frame goes without a paint while nothing drawn changes.

@@ -168,6 +168,9 @@ TEST_F(Window, EachFocusMoveOnTheStageIsAFocusChangeForTheInputMethod)
     QList<QObject*> announced;
     const auto connection = QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged,
                                              [&](QObject* o) { announced << o; });
+    QList<bool> panel;
+    struct Unhook { ~Unhook() { StageWindow::showInputPanel = nullptr; } } unhook;
+    StageWindow::showInputPanel = [&](bool visible) { panel << visible; };
     click(40, 30);  // into the field
     ASSERT_EQ(window.stage().focus(), field.get());
     EXPECT_EQ(announced, QList<QObject*>{window.focusObject()});
@@ -183,6 +186,7 @@ TEST_F(Window, EachFocusMoveOnTheStageIsAFocusChangeForTheInputMethod)
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(announced.size(), 2);
     EXPECT_FALSE(QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool());
+    EXPECT_EQ(panel, (QList<bool>{true, false})) << "the on-screen keyboard comes with the field and goes with it";
     QObject::disconnect(connection);
     window.hide();
 }
