@@ -115,13 +115,12 @@ QImage roomBackground()
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, size.width(), size.height()), 12, 12);
-    p.setClipPath(shape);
+    // Square corners: the tiles round the picture themselves. Corners of its own would be
+    // stretched with the picture to the tile's shape and let the tile's ground show through.
     QLinearGradient g(0, 0, size.width(), size.height());
     g.setColorAt(0, QColor(0x4C, 0x9F, 0xA8));
     g.setColorAt(1, QColor(0x2F, 0x6F, 0x8F));
-    p.fillPath(shape, g);
+    p.fillRect(img.rect(), g);
     // A few faint arcs, like a table seen from above.
     p.setPen(QPen(QColor(255, 255, 255, 36), 10));
     p.setBrush(Qt::NoBrush);

@@ -209,8 +209,19 @@ TEST_F(OrderingScreen, OutletChoiceMenuCartAndPasswordCheckOnTheDemoHotel)
     ASSERT_TRUE(home);
     const auto outlets = outletTiles(*home);
     ASSERT_GE(outlets.size(), 2u);
-    screenshot(QStringLiteral("OrderingScreen_OutletChoice"));
+    const QImage choice = screenshot(QStringLiteral("OrderingScreen_OutletChoice"));
     EXPECT_FALSE(outlets[0]->nameDisplay()->text().isEmpty());
+    {
+        // The picture fills the tile into its rounded corners: no crescent of the darker ground
+        // under it shows at any corner.
+        const QRect tile = screentest::stageBounds(*outlets[0]).toRect();
+        const quint32 ground = 0x4E6E86;
+        const QRect corners[] = {{tile.left() + 3, tile.top() + 5, 3, 3}, {tile.right() - 5, tile.top() + 5, 3, 3},
+                                 {tile.left() + 3, tile.bottom() - 7, 3, 3}, {tile.right() - 5, tile.bottom() - 7, 3, 3}};
+        for (const QRect& corner : corners)
+            EXPECT_EQ(screentest::countColour(choice, corner, ground, 12), 0)
+                << corner.x() << "," << corner.y() << " in a tile at " << tile.x() << "," << tile.y();
+    }
 
     downloadPictures();
     auto menu = toMenu(*home, 0);
