@@ -39,6 +39,8 @@ void TextInputWithSearchIcon::drawSkin()
     if (!icon || icon->width() <= 0 || icon->height() <= 0)
         return;
     const double iw = icon->width() / 2.0, ih = icon->height() / 2.0;
+    // The box's border line is still the pen: without this it would frame the magnifier too.
+    graphics().lineStyle();
     pexo::util::GraphicsDrawer::drawBitmapdata(graphics(), icon, iw, ih, width() - ICON_RIGHT_INSET - iw,
                                                (height() - ih) / 2);
 }

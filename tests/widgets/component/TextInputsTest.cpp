@@ -216,6 +216,11 @@ TEST_F(TextInputsTest, SearchBoxFiltersOnEveryKeyAndEmptiesSilentlyWhenLeft)
     const QRect icon(40 + 260 - 6 - iw, 40 + (36 - ih) / 2, iw, ih);
     EXPECT_TRUE(near(screentest::averageColour(empty, icon.adjusted(iw / 4, ih / 4, -iw / 4, -ih / 4)),
                      pictureMiddleColour(AssetsBitmapData::searchIcon, iw, ih)));
+    // The magnifier stands on the box's ground: the border's pen draws no square around it.
+    const QRect iconEdges[] = {{icon.x() + 2, icon.y() - 1, iw - 4, 2}, {icon.x() + 2, icon.bottom(), iw - 4, 2},
+                               {icon.x() - 1, icon.y() + 2, 2, ih - 4}, {icon.right(), icon.y() + 2, 2, ih - 4}};
+    for (const QRect& edge : iconEdges)
+        EXPECT_EQ(countColour(empty, edge, TextInputWithPrompt::BORDER_COLOR, 6), 0) << edge.x() << "," << edge.y();
     EXPECT_GT(countColour(empty, QRect(60, 46, 160, 24), 0x999999, 40), 20) << "prompt";
 
     type(*search, QStringLiteral("yu"));
