@@ -2,9 +2,14 @@
 
 #include "RowFields.h"
 
+#include "ui/DoroZO.h"
 #include "ui/component/Label.h"
 
 #include "platform/core/Decimal.h"
+#include "platform/display/FontResolver.h"
+#include "platform/display/TextFormat.h"
+
+#include <QFontMetricsF>
 
 namespace orvalen::renderer {
 
@@ -13,7 +18,23 @@ using platform::core::Value;
 
 namespace {
 constexpr qint32 kFontSize = 16;
+constexpr double kCellLeftMargin = 4, kCellRightMargin = 8;
+// The field's own gutter of 2 px on either side.
+constexpr double kFieldGutter = 4;
 } // namespace
+
+QString ItemRendererForDianCaiDetail::fittedText(const QString& text, const Column& column)
+{
+    const double room = column.width - kCellLeftMargin - kCellRightMargin - kFieldGutter;
+    platform::display::TextFormat format = platform::display::TextFormat::defaults();
+    format.size = double(kFontSize) * pexo::DoroZO::fontScale;
+    if (pexo::DoroZO::fontFamily)
+        format.font = *pexo::DoroZO::fontFamily;
+    format.bold = false;
+    // The field clips at its edge, through the middle of a character: a text too long for its
+    // cell ends on a whole character and an ellipsis instead.
+    return QFontMetricsF(platform::display::FontResolver::fontFor(format)).elidedText(text, Qt::ElideRight, room);
+}
 
 std::shared_ptr<pexo::component::Label> ItemRendererForDianCaiDetail::cellLabel(const Column& column)
 {
@@ -21,8 +42,8 @@ std::shared_ptr<pexo::component::Label> ItemRendererForDianCaiDetail::cellLabel(
     l->setColor(0xFFFFFF);
     l->setFontSize(kFontSize);
     l->setTextAlign(QString::fromLatin1(column.align));
-    l->setLeftMargin(4);
-    l->setRightMargin(8);
+    l->setLeftMargin(kCellLeftMargin);
+    l->setRightMargin(kCellRightMargin);
     l->setMouseEnabled(false);
     return l;
 }
@@ -96,7 +117,7 @@ void ItemRendererForDianCaiDetail::commitProperties()
     ItemRendererWithTheme::commitProperties();
     const QStringList texts = _data.isNullish() ? QStringList() : cellTexts(_data, index(), english);
     for (size_t i = 0; i < _cells.size(); ++i)
-        _cells[i]->setText(int(i) < texts.size() ? texts[int(i)] : QString());
+        _cells[i]->setText(int(i) < texts.size() && i < COLUMNS.size() ? fittedText(texts[int(i)], COLUMNS[i]) : QString());
 }
 
 void ItemRendererForDianCaiDetail::updateDisplayList()

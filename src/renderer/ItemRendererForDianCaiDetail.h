@@ -45,6 +45,9 @@ public:
     static QStringList cellTexts(const platform::core::Value& row, int index, bool english);
     // A gift line: `flag1` longer than 6 characters with "1" at position 4.
     static bool isGiftLine(const platform::core::Value& row);
+    // `text` as `column`'s cell shows it: whole when it fits, else cut after the last whole
+    // character that leaves room for "…".
+    static QString fittedText(const QString& text, const Column& column);
     // A white label for one column's cell or title.
     static std::shared_ptr<pexo::component::Label> cellLabel(const Column& column);
     // Places one label per column from `left`, each as wide as its column, centred in `height`.
