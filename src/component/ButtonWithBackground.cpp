@@ -13,11 +13,20 @@ void ButtonWithBackground::setBackground(const Bitmap& value)
     invalidateSkin();
 }
 
+void ButtonWithBackground::setBackgroundGrid(const std::optional<pexo::util::Scale9Grid>& value)
+{
+    _backgroundGrid = value;
+    invalidateSkin();
+}
+
 void ButtonWithBackground::drawSkin()
 {
     platform::display::Graphics& g = graphics();
     g.clear();
-    pexo::util::GraphicsDrawer::drawBitmapdata(g, _background, width(), height());
+    if (_backgroundGrid && _background)
+        pexo::util::GraphicsDrawer::drawScale9GridBitmapdata(g, _background, *_backgroundGrid, width(), height());
+    else
+        pexo::util::GraphicsDrawer::drawBitmapdata(g, _background, width(), height());
 }
 
 } // namespace orvalen::component

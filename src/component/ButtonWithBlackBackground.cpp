@@ -8,6 +8,9 @@ namespace orvalen::component {
 ButtonWithBlackBackground::ButtonWithBlackBackground()
 {
     setBackground(theme::AssetsBitmapData::buttonBg2);
+    // Wide buttons (a whole form's width) would stretch the rounded corners and the 1 px
+    // border with the face; the grid keeps both as drawn.
+    setBackgroundGrid(pexo::util::Scale9Grid(CORNER_GRID, CORNER_GRID, CORNER_GRID, CORNER_GRID));
     setColor(0xFFFFFF);
 }
 

@@ -11,6 +11,8 @@ public:
     static constexpr double DEFAULT_WIDTH = 92;
     static constexpr double DEFAULT_HEIGHT = 32;
     static constexpr double CAPTION_SHORTENING = 4;
+    // The picture's corner (radius 5 and its border) with a pixel to spare.
+    static constexpr double CORNER_GRID = 7;
 
     ButtonWithBlackBackground();
 

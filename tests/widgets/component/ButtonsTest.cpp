@@ -172,6 +172,28 @@ TEST_F(ButtonsTest, DarkButtonIs92By32WithAWhiteCaptionLiftedAboveTheCentre)
     EXPECT_NEAR((top + bottom) / 2.0, 214.0, 1.5);
 }
 
+TEST_F(ButtonsTest, WideDarkButtonKeepsItsCornersAndBorderAsDrawn)
+{
+    // As wide as a form: the corners and the 1 px border keep their size, only the face stretches.
+    auto wide = place(std::make_shared<ButtonWithBlackBackground>(), 100, 300);
+    wide->setWidth(284);
+    wide->setHeight(44);
+    wide->setLabel(QStringLiteral("取 消"));
+    advanceFrames(3);
+
+    const QImage image = shot(QRect(90, 290, 304, 64));
+    const int mid = 300 + 22;
+    const quint32 face = screentest::averageColour(image, QRect(100 + 60, mid, 1, 1));
+    for (int x : {100 + 2, 100 + 3, 100 + 284 - 3, 100 + 284 - 4})
+        EXPECT_TRUE(near(screentest::averageColour(image, QRect(x, mid, 1, 1)), face, 6))
+            << "the face, not a widened border, at x " << x;
+    // The corner stays a 5 px rounding: two pixels in, the ground still shows beside it.
+    EXPECT_TRUE(near(screentest::averageColour(image, QRect(100, 300, 1, 1)), rootColour(), 30));
+    EXPECT_TRUE(near(screentest::averageColour(image, QRect(100, 300 + 6, 1, 1)),
+                     screentest::averageColour(image, QRect(100, mid, 1, 1)), 12))
+        << "the border runs straight from 6 px down";
+}
+
 TEST_F(ButtonsTest, TwoStateButtonTurnsOverOnEachPressUnlessItsStateIsOff)
 {
     struct Row {
