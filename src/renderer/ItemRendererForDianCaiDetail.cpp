@@ -1,15 +1,11 @@
 #include "ItemRendererForDianCaiDetail.h"
 
+#include "FittedText.h"
 #include "RowFields.h"
 
-#include "ui/DoroZO.h"
 #include "ui/component/Label.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/display/FontResolver.h"
-#include "platform/display/TextFormat.h"
-
-#include <QFontMetricsF>
 
 namespace orvalen::renderer {
 
@@ -25,15 +21,7 @@ constexpr double kFieldGutter = 4;
 
 QString ItemRendererForDianCaiDetail::fittedText(const QString& text, const Column& column)
 {
-    const double room = column.width - kCellLeftMargin - kCellRightMargin - kFieldGutter;
-    platform::display::TextFormat format = platform::display::TextFormat::defaults();
-    format.size = double(kFontSize) * pexo::DoroZO::fontScale;
-    if (pexo::DoroZO::fontFamily)
-        format.font = *pexo::DoroZO::fontFamily;
-    format.bold = false;
-    // The field clips at its edge, through the middle of a character: a text too long for its
-    // cell ends on a whole character and an ellipsis instead.
-    return QFontMetricsF(platform::display::FontResolver::fontFor(format)).elidedText(text, Qt::ElideRight, room);
+    return renderer::fittedText(text, kFontSize, false, column.width - kCellLeftMargin - kCellRightMargin - kFieldGutter);
 }
 
 std::shared_ptr<pexo::component::Label> ItemRendererForDianCaiDetail::cellLabel(const Column& column)

@@ -1,5 +1,7 @@
 #include "ItemRendererForWodeDianCai.h"
 
+#include "FittedText.h"
+
 #include "ItemRendererForWodeDianCaiHeader.h"
 
 #include "app/ShellAlerts.h"
@@ -145,9 +147,14 @@ QString ItemRendererForWodeDianCai::columnText(int column) const
 void ItemRendererForWodeDianCai::commitProperties()
 {
     ItemRendererWithTheme::commitProperties();
+    _fittedWidth = width();
+    const auto spans = Header::columns(_fittedWidth);
     for (int c = 0; c < Header::COLUMN_COUNT; ++c)
         if (const auto& label = _labels[size_t(c)])
-            label->setText(columnText(c));
+            // Unsized, the row shows nothing yet: the texts stay whole until it has a width.
+            label->setText(_fittedWidth > 0 ? fittedText(columnText(c), label->fontSize(), label->bold(),
+                                                         spans[size_t(c)].width - label->leftMargin() - label->rightMargin() - 4)
+                                            : columnText(c));
     if (const auto l = line())
         _stepper->setValue(CartAmounts::quantityOf(*l).toString().toDouble());
 }
@@ -156,6 +163,9 @@ void ItemRendererForWodeDianCai::updateDisplayList()
 {
     ItemRendererWithTheme::updateDisplayList();
     const double w = width(), h = height();
+    // The texts were cut to another width: cut them again in the next pass.
+    if (w > 0 && w != _fittedWidth)
+        invalidateProperties();
     const auto spans = Header::columns(w);
     for (int c = 0; c < Header::COLUMN_COUNT; ++c)
         if (const auto& label = _labels[size_t(c)]) {

@@ -46,6 +46,9 @@ public:
 
     // Texts as shown, by column of the header.
     QString columnText(int column) const;
+    // The cells' labels by column (none at the quantity, which is the stepper); their texts are
+    // the column texts cut to the cells' room.
+    const std::array<std::shared_ptr<pexo::component::Label>, 7>& cells() const { return _labels; }
     const std::shared_ptr<component::NumericStepperForCus>& stepper() const { return _stepper; }
     const std::shared_ptr<component::ButtonWithSelectedState>& cookButton() const { return _cook; }
 
@@ -61,6 +64,8 @@ private:
 
     // The number, price, unit, amount and cooking-text labels; the name is the base's label.
     std::array<std::shared_ptr<pexo::component::Label>, 7> _labels;
+    // The row width the cells' texts were last cut to.
+    double _fittedWidth = -1;
     std::shared_ptr<component::NumericStepperForCus> _stepper;
     std::shared_ptr<component::ButtonWithSelectedState> _cook;
 };

@@ -292,6 +292,33 @@ TEST_F(WodeDianCaiViewTest, ShowsTheCartWithAddOnAndGiftLinesToTheCent)
     EXPECT_TRUE(red) << "the total is drawn in red";
 }
 
+TEST_F(WodeDianCaiViewTest, ALongNameAndCookingTextEndOnAWholeCharacterInsideTheirColumns)
+{
+    const char* name = "法式香煎鹅肝配黑松露酱汁与焦糖苹果及时令蔬菜";
+    const QString cook = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    ASSERT_TRUE(CartEditor::setDishQuantity(*dish("1701", name, "128"), d("1"), d("0")));
+    ASSERT_TRUE(CartEditor::numberLines());
+    ASSERT_TRUE(CartEditor::applyCookingMethods(LocalPlu::list()->at(0), "", cook, cook, {}));
+    auto view = show();
+    const auto r = rows(*view);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->columnText(Header::COOK), cook) << "the line keeps its whole text";
+    for (int c : {int(Header::NAME), int(Header::COOK)}) {
+        const QString shown = r[0]->cells()[size_t(c)]->text();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << c << ": " << qPrintable(shown);
+        EXPECT_TRUE(r[0]->columnText(c).startsWith(shown.chopped(1))) << c;
+    }
+    EXPECT_EQ(r[0]->cells()[Header::PRICE]->text(), QStringLiteral("128")) << "a text that fits stays whole";
+
+    // The cooking text's last pixels stay inside its cell, clear of the cell's right end.
+    const QImage shot = screenshot();
+    const auto& cell = r[0]->cells()[Header::COOK];
+    const QPoint end = stagePoint(*cell, cell->width(), 0);
+    EXPECT_EQ(screentest::countColour(shot, QRect(end.x() - 5, end.y() + 4, 5, int(cell->height()) - 8), 0xFFFFFF, 90), 0);
+    const QPoint start = stagePoint(*cell, 0, 0);
+    EXPECT_GT(screentest::countColour(shot, QRect(start.x(), start.y(), int(cell->width()) - 10, int(cell->height())), 0xFFFFFF, 90), 100);
+}
+
 TEST_F(WodeDianCaiViewTest, AnEmptyCartShowsNoughtAndIsNeitherHeldNorSent)
 {
     auto view = show();
