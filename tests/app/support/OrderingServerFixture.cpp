@@ -16,6 +16,8 @@
 #include "view/login/LoginSession.h"
 #include "support/EventLoopWait.h"
 
+#include "platform/remoting/ChannelSet.h"
+
 #include <QFile>
 #include <QJsonDocument>
 
@@ -62,6 +64,13 @@ void OrderingServerFixture::TearDown()
 
 bool OrderingServerFixture::logIn(const QString& user, const QString& password)
 {
+    // A new login ends the user's earlier session on the server: a call of the client still on
+    // its way with the earlier session would be answered "logged in elsewhere" and mark the new
+    // one invalid. The calls under way are let finish first.
+    serve([] {
+        const auto channels = Service::singletonChannelSet();
+        return !channels || channels->pendingCount() == 0;
+    });
     client = std::make_unique<catering::test::AmfClient>(*server);
     const auto reply = client->login(user, password);
     auto dto = std::dynamic_pointer_cast<orvalen::dto::UserDto>(reply.result.asTyped());
