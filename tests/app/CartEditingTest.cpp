@@ -3,6 +3,7 @@
 // every step the in-memory cart and the local cart table hold the same lines, and a write the
 // table refuses leaves both as they were.
 #include "CartTableTest.h"
+#include "CartMirror.h"
 #include "support/QtPrint.h"
 
 #include "view/diancai/CartChange.h"
@@ -41,21 +42,8 @@ protected:
             out << describe(*l);
         return out;
     }
-    static QStringList table()
-    {
-        QStringList out;
-        if (auto lines = Crud::getPosOrders())
-            for (const auto& l : *lines)
-                out << describe(*l);
-        return out;
-    }
     // The cart as memory holds it, checked against the table first.
-    QStringList cart()
-    {
-        const QStringList m = memory();
-        EXPECT_EQ(m, table()) << "memory and table parted";
-        return m;
-    }
+    QStringList cart() { return apptest::cartCheckedAgainstTable(describe); }
 };
 
 TEST_F(CartEditing, DishLineCarriesTheSessionAndTheDishAndStartsAtItsQuantity)

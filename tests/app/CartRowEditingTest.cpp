@@ -3,6 +3,7 @@
 // chosen again, and the line numbers that tie add-on lines to their dish lines. After every
 // step the in-memory cart and the local cart table hold the same lines, numbers included.
 #include "CartTableTest.h"
+#include "CartMirror.h"
 #include "support/QtPrint.h"
 
 #include "view/diancai/CartAmounts.h"
@@ -35,17 +36,7 @@ protected:
                (l.dsc() ? "-" + *l.dsc() : QString()) + "[" + l.tnumber().value_or("") + ">" + l.anumber().value_or("") + "]" +
                l.condCode().value_or("") + "|" + l.cook().value_or("");
     }
-    QStringList cart()
-    {
-        QStringList memory, table;
-        for (const auto& l : LocalPlu::list()->items())
-            memory << describe(*l);
-        if (auto lines = Crud::getPosOrders())
-            for (const auto& l : *lines)
-                table << describe(*l);
-        EXPECT_EQ(memory, table) << "memory and table parted";
-        return memory;
-    }
+    QStringList cart() { return apptest::cartCheckedAgainstTable(describe); }
     std::shared_ptr<PosOrder> line(const char* name)
     {
         for (const auto& l : LocalPlu::list()->items())

@@ -1,6 +1,7 @@
 // The choices behind the dish dialogs: cooking methods across tabs, the whole-order remark
 // and the price variants, each confirmed into the cart.
 #include "localdb/LocalDbFixture.h"
+#include "CartMirror.h"
 #include "support/QtPrint.h"
 
 #include "view/diancai/CartEditor.h"
@@ -64,18 +65,7 @@ protected:
             out << *m->code();
         return out;
     }
-    static QStringList cartLines()
-    {
-        QStringList out;
-        for (const auto& l : LocalPlu::list()->items())
-            out << l->pluCode().value_or("") + "x" + l->number().value_or("");
-        QStringList held;
-        if (auto lines = orvalen::localdb::LocalPosOrderCrud::getPosOrders())
-            for (const auto& l : *lines)
-                held << l->pluCode().value_or("") + "x" + l->number().value_or("");
-        EXPECT_EQ(out, held) << "memory and table parted";
-        return out;
-    }
+    static QStringList cartLines() { return apptest::cartCheckedAgainstTable(); }
 };
 
 TEST_F(DishChoices, MethodMarksStayOnEveryTabCanBeTakenBackAndCountOnce)

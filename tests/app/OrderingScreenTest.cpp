@@ -3,6 +3,7 @@
 // removed with the cart table checked against memory after each step, the password check
 // before leaving, and the cart question when another outlet is chosen.
 #include "MenuTiles.h"
+#include "CartMirror.h"
 #include "ShellScreenFixture.h"
 
 #include "FaultInjector.h"
@@ -146,14 +147,7 @@ protected:
     // The cart as memory holds it, checked against the cart table.
     QStringList cart()
     {
-        QStringList memory, held;
-        for (const auto& l : LocalPlu::list()->items())
-            memory << l->id().value_or("") + ":" + l->pluCode().value_or("") + "x" + l->number().value_or("");
-        if (auto lines = orvalen::localdb::LocalPosOrderCrud::getPosOrders())
-            for (const auto& l : *lines)
-                held << l->id().value_or("") + ":" + l->pluCode().value_or("") + "x" + l->number().value_or("");
-        EXPECT_EQ(memory, held) << "memory and table parted";
-        return memory;
+        return apptest::cartCheckedAgainstTable([](const orvalen::entity::PosOrder& l) { return l.id().value_or("") + ":" + apptest::codeTimesNumber(l); });
     }
     void selectCategory(diancai::DianCaiView& menu, int index)
     {

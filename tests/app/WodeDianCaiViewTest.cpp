@@ -4,6 +4,7 @@
 // editors, clearing, and holding or sending through the shift and password check (once,
 // never for an empty cart). After each step the cart in memory and the cart table agree.
 #include "CartTestSession.h"
+#include "CartMirror.h"
 #include "ShownAlerts.h"
 #include "support/AppScreenFixture.h"
 
@@ -190,14 +191,8 @@ protected:
     // The cart table's lines (name x quantity), checked against memory.
     QStringList cart()
     {
-        QStringList memory, table;
-        for (const auto& l : LocalPlu::list()->items())
-            memory << l->descript().value_or("") + "x" + l->number().value_or("");
-        if (auto lines = orvalen::localdb::LocalPosOrderCrud::getPosOrders())
-            for (const auto& l : *lines)
-                table << l->descript().value_or("") + "x" + l->number().value_or("");
-        EXPECT_EQ(memory, table) << "memory and table parted";
-        return memory;
+        return apptest::cartCheckedAgainstTable(
+            [](const orvalen::entity::PosOrder& l) { return l.descript().value_or("") + "x" + l.number().value_or(""); });
     }
     void tapNamed(platform::display::DisplayObject* in, const char* name)
     {

@@ -6,6 +6,9 @@
 // picture of the screen under the step's name.
 #ifdef TALVERO_WITH_CATERING_SERVER
 #include "ShellScreenFixture.h"
+#include "CartMirror.h"
+
+#include "platform/events/Keyboard.h"
 
 #include "ServerDatabase.h"
 
@@ -230,10 +233,18 @@ protected:
                 EXPECT_FALSE(name->isRoll()) << qPrintable(name->text()) << " rolls in " << name->width();
         }
     }
+    // Types over the search box as a waiter does; an empty text erases it, which brings the
+    // category's dishes back.
     void search(diancai::DianCaiView& menu, const QString& what)
     {
-        menu.searchInput()->setText(QString());
-        type(*menu.searchInput(), what);
+        auto& box = *menu.searchInput();
+        tap(box);
+        box.setSelection(0, box.text().size());
+        advanceFrames(1);
+        if (what.isEmpty())
+            driver->pressKey(platform::events::Keyboard::BACKSPACE);
+        else
+            driver->typeText(what);
         advanceFrames(3);
     }
     std::vector<std::shared_ptr<ItemRendererForWodeDianCai>> cartRows(diancai::WodeDianCaiView& cart)
@@ -270,17 +281,7 @@ protected:
         return out;
     }
     // The cart in memory, checked against the cart table.
-    QStringList cart()
-    {
-        QStringList memory, table;
-        for (const auto& l : LocalPlu::list()->items())
-            memory << l->pluCode().value_or("") + "x" + l->number().value_or("");
-        if (auto lines = orvalen::localdb::LocalPosOrderCrud::getPosOrders())
-            for (const auto& l : *lines)
-                table << l->pluCode().value_or("") + "x" + l->number().value_or("");
-        EXPECT_EQ(memory, table) << "memory and table parted";
-        return memory;
-    }
+    QStringList cart() { return apptest::cartCheckedAgainstTable(); }
     std::shared_ptr<ItemRendererForTable> tableTile(canweitu::CanWeiTuView& map, const QString& code)
     {
         for (const auto& cell : screentest::findAll<ItemRendererForTable>(map.list().get()))
