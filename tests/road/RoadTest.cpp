@@ -8,8 +8,6 @@
 #include "ShellScreenFixture.h"
 #include "CartMirror.h"
 
-#include "platform/events/Keyboard.h"
-
 #include "ServerDatabase.h"
 
 #include "app/AppUpdateManager.h"
@@ -237,15 +235,8 @@ protected:
     // category's dishes back.
     void search(diancai::DianCaiView& menu, const QString& what)
     {
-        auto& box = *menu.searchInput();
-        tap(box);
-        box.setSelection(0, box.text().size());
-        advanceFrames(1);
-        if (what.isEmpty())
-            driver->pressKey(platform::events::Keyboard::BACKSPACE);
-        else
-            driver->typeText(what);
-        advanceFrames(3);
+        typeInto(*menu.searchInput(), what);
+        advanceFrames(2);
     }
     std::vector<std::shared_ptr<ItemRendererForWodeDianCai>> cartRows(diancai::WodeDianCaiView& cart)
     {

@@ -120,9 +120,9 @@ protected:
         driver->runFrame();
     }
 
-    // Types `text` over the whole of an entry and leaves it by a tap at `away`, as a user
-    // would; an empty text erases it.
-    void typeOver(pexo::component::TextInput& entry, const QString& text, QPointF away)
+    // Types `text` over the whole of an entry, which keeps the focus, as a user would; an
+    // empty text erases it.
+    void typeInto(pexo::component::TextInput& entry, const QString& text)
     {
         tap(entry);
         entry.setSelection(0, entry.text().size());
@@ -132,6 +132,11 @@ protected:
         else
             driver->typeText(text);
         advanceFrames(1);
+    }
+    // The same, then leaves the entry by a tap at `away`.
+    void typeOver(pexo::component::TextInput& entry, const QString& text, QPointF away)
+    {
+        typeInto(entry, text);
         tapAt(away);
         advanceFrames(2);
     }
